@@ -1,0 +1,25 @@
+#include "core/Frame.h"
+
+#include "core/CodePage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace crc8 {
+
+int loadData(SimState &s, const QByteArray &data)
+{
+    const int n = static_cast<int>(std::min<qsizetype>(data.size(), kMaxDataLength));
+    std::memcpy(s.FrameBuffer.data(), data.constData(), static_cast<std::size_t>(n));
+    s.FrameBuffer[static_cast<std::size_t>(n)] = 0;
+    s.DataLength = n;
+    return n;
+}
+
+QByteArray frameBytes(const SimState &s, int count)
+{
+    const int n = std::clamp(count, 0, SimState::kFrameCapacity);
+    return QByteArray(reinterpret_cast<const char *>(s.FrameBuffer.data()), n);
+}
+
+} // namespace crc8

@@ -1,0 +1,399 @@
+// The coding engine, the hex renderings, the code page and the channel steps.
+#include "core/Channel.h"
+#include "core/CodePage.h"
+#include "core/Crc8.h"
+#include "core/Frame.h"
+#include "core/Hex.h"
+#include "core/Random.h"
+
+#include <QTest>
+
+#include <bit>
+#include <deque>
+#include <random>
+#include <set>
+
+using namespace crc8;
+
+namespace {
+const auto *u8(const QByteArray &b) { return reinterpret_cast<const std::uint8_t *>(b.constData()); }
+
+std::uint32_t crcOf(const QByteArray &data, int gen)
+{
+    return BlockCRC(u8(data), static_cast<std::int32_t>(data.size()), [gen] { return gen; });
+}
+
+int differingBits(const QByteArray &a, const QByteArray &b)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        n += std::popcount(static_cast<unsigned>(static_cast<std::uint8_t>(a[i] ^ b[i])));
+    return n;
+}
+
+// Positions (0-based from the MSB of byte 0) where a and b differ.
+std::vector<int> differingPositions(const QByteArray &a, const QByteArray &b)
+{
+    std::vector<int> out;
+    for (int p = 0; p < 8 * a.size(); ++p)
+        if (((a[p / 8] ^ b[p / 8]) >> (7 - p % 8)) & 1)
+            out.push_back(p);
+    return out;
+}
+
+// A random source that plays back a script, then falls back to the seeded engine.
+struct Script {
+    std::deque<int> draws;
+    int operator()(int n)
+    {
+        if (draws.empty())
+            return crc8::random(n);
+        const int v = draws.front();
+        draws.pop_front();
+        return v;
+    }
+};
+
+SimState stateWithFrame(const QByteArray &data, int gen = kGen107)
+{
+    SimState s;
+    loadData(s, data);
+    s.FrameBuffer[static_cast<std::size_t>(data.size())] = static_cast<std::uint8_t>(crcOf(data, gen));
+    return s;
+}
+} // namespace
+
+class TestCore : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void crcValues_data();
+    void crcValues();
+    void dataWithItsCrcLeavesZeroForEveryWord();
+    void tableMatchesBitwiseReference();
+    void emptyBlockNeverAsksForTheGenerator();
+    void generatorAskedOncePerByte();
+    void hexRenderings();
+    void codePage_data();
+    void codePage();
+    void decodingStopsAtZeroAndNeverFails();
+    void clipKeepsWholeCharacters();
+    void randomIsUniformAndSeedable();
+    void flipAndSetBit();
+    void singleAndDoubleSteps();
+    void randomMultiStepFlipsExactlyN();
+    void burstSpanAndRange_data();
+    void burstSpanAndRange();
+    void generatorPatternPassesUnnoticed();
+    void stepsRefuseFramesTheTablesCannotHold();
+    void frameAtTheLengthLimit();
+};
+
+void TestCore::crcValues_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("gen");
+    QTest::addColumn<int>("crc");
+    QTest::newRow("abc 107H") << QByteArray("abc") << 0x107 << 0x5F;
+    QTest::newRow("abc 131H") << QByteArray("abc") << 0x131 << 0xA9;
+    QTest::newRow("abc custom 101H") << QByteArray("abc") << 0x101 << 0x60;
+    QTest::newRow("12 107H") << QByteArray("12") << 0x107 << 0x72;
+    QTest::newRow("f5 107H") << QByteArray("f5") << 0x107 << 0x00;
+    QTest::newRow("FFH 107H") << QByteArray("\xFF") << 0x107 << 0xF3;
+    QTest::newRow("check 107H") << QByteArray("123456789") << 0x107 << 0xF4;
+    QTest::newRow("check 131H") << QByteArray("123456789") << 0x131 << 0xA2;
+    QTest::newRow("abc 100H") << QByteArray("abc") << 0x100 << 0x00;
+    QTest::newRow("abc+5F 107H") << QByteArray("abc\x5F") << 0x107 << 0x00;
+    QTest::newRow("313272 107H") << QByteArray("12\x72") << 0x107 << 0x00;
+    QTest::newRow("E2E2635F passes 107H") << QByteArray("\xE2\xE2\x63\x5F") << 0x107 << 0x00;
+    QTest::newRow("6362635F fails 107H") << QByteArray("\x63\x62\x63\x5F") << 0x107 << 0x2C;
+}
+
+void TestCore::crcValues()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, gen);
+    QFETCH(int, crc);
+    QCOMPARE(crcOf(data, gen), static_cast<std::uint32_t>(crc));
+}
+
+void TestCore::dataWithItsCrcLeavesZeroForEveryWord()
+{
+    std::mt19937 rng(7);
+    for (int gen = 0x100; gen <= 0x1FF; ++gen) {
+        for (int trial = 0; trial < 8; ++trial) {
+            QByteArray data(1 + static_cast<int>(rng() % 40), Qt::Uninitialized);
+            for (auto &c : data)
+                c = static_cast<char>(rng());
+            data.append(static_cast<char>(crcOf(data, gen)));
+            QVERIFY2(crcOf(data, gen) == 0, qPrintable(QString::number(gen, 16)));
+        }
+    }
+}
+
+void TestCore::tableMatchesBitwiseReference()
+{
+    std::mt19937 rng(11);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int gen = 0x100 | static_cast<int>(rng() & 0xFF);
+        QByteArray data(static_cast<int>(rng() % 64), Qt::Uninitialized);
+        for (auto &c : data)
+            c = static_cast<char>(rng());
+        QCOMPARE(crcOf(data, gen), static_cast<std::uint32_t>(referenceCrc(u8(data), data.size(), gen)));
+    }
+}
+
+void TestCore::emptyBlockNeverAsksForTheGenerator()
+{
+    int asked = 0;
+    const GenPolyFn gen = [&] { ++asked; return kGen107; };
+    const std::uint8_t byte = 0x61;
+    QCOMPARE(BlockCRC(&byte, 0, gen), 0u);
+    QCOMPARE(BlockCRC(&byte, -5, gen), 0u);
+    QCOMPARE(asked, 0);
+}
+
+void TestCore::generatorAskedOncePerByte()
+{
+    // A change of the word between two bytes takes effect at the next byte.
+    int asked = 0;
+    const GenPolyFn gen = [&] { return ++asked == 1 ? kGen107 : kGen131; };
+    const QByteArray data("abc");
+    const std::uint32_t crc = BlockCRC(u8(data), 3, gen);
+    QCOMPARE(asked, 3);
+    std::uint32_t expect = 0;
+    ByteCRC(expect, 'a', [] { return kGen107; });
+    ByteCRC(expect, 'b', [] { return kGen131; });
+    ByteCRC(expect, 'c', [] { return kGen131; });
+    QCOMPARE(crc, expect);
+}
+
+void TestCore::hexRenderings()
+{
+    const QByteArray frame("\x61\x62\x63\x5F\x00\xFF", 6);
+    QCOMPARE(hexSpaced(frame.left(4)), QStringLiteral("61 62 63 5F "));
+    QCOMPARE(hexRun(frame.left(4)), QStringLiteral("6162635F"));
+    QCOMPARE(hexRun(frame), QStringLiteral("6162635F00FF"));
+    QCOMPARE(hexSpaced(QByteArray()), QString());
+    QCOMPARE(hexRun(QByteArray()), QString());
+}
+
+void TestCore::codePage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << QStringLiteral("abc") << QByteArray("abc");
+    QTest::newRow("chinese") << QStringLiteral("abc中") << QByteArray("\x61\x62\x63\xD6\xD0");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("no code becomes ?") << QStringLiteral("a\u0E01b") << QByteArray("a?b");
+    QTest::newRow("emoji becomes ?") << QStringLiteral("x\U0001F600") << QByteArray("x?");
+}
+
+void TestCore::codePage()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(toCodePage(text), bytes);
+    if (!bytes.contains('?'))
+        QCOMPARE(fromCodePage(bytes), text);
+}
+
+void TestCore::decodingStopsAtZeroAndNeverFails()
+{
+    QCOMPARE(fromCodePage(QByteArray("ab\0cd", 5)), QStringLiteral("ab"));
+    QCOMPARE(fromCodePage(QByteArray("\0ab", 3)), QString());
+    // Damaged bytes that are no character show as replacement characters.
+    const QString odd = fromCodePage(QByteArray("\xE2\xE2\x63\xFF", 4));
+    QVERIFY(!odd.isEmpty());
+    QVERIFY(odd.contains(QChar(0xFFFD)) || odd.size() >= 2);
+    for (int b = 0x80; b <= 0xFF; ++b) // every lone lead byte
+        QVERIFY(!fromCodePage(QByteArray(1, static_cast<char>(b))).isEmpty());
+}
+
+void TestCore::clipKeepsWholeCharacters()
+{
+    const QString ascii(200, QLatin1Char('x'));
+    QCOMPARE(clipToByteLimit(ascii).size(), kMaxDataLength);
+    // 166 ASCII bytes + a two-byte character would make 168: the character stays out.
+    const QString mixed = QString(166, QLatin1Char('x')) + QStringLiteral("中");
+    QCOMPARE(clipToByteLimit(mixed), QString(166, QLatin1Char('x')));
+    const QString han(100, QChar(0x4E2D));
+    QCOMPARE(toCodePage(clipToByteLimit(han)).size(), 166);
+    QCOMPARE(clipToByteLimit(QStringLiteral("abc")), QStringLiteral("abc"));
+    const QString pairs = QString(166, QLatin1Char('x')) + QStringLiteral("\U0001F600");
+    QCOMPARE(clipToByteLimit(pairs), pairs); // '?' is one byte
+    const QString split = QString(167, QLatin1Char('x')) + QStringLiteral("\U0001F600");
+    QCOMPARE(clipToByteLimit(split), QString(167, QLatin1Char('x')));
+}
+
+void TestCore::randomIsUniformAndSeedable()
+{
+    seedRandom(42);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i)
+        first.push_back(crc8::random(94));
+    seedRandom(42);
+    for (int i = 0; i < 50; ++i)
+        QCOMPARE(crc8::random(94), first[static_cast<std::size_t>(i)]);
+    QCOMPARE(crc8::random(0), 0);
+    QCOMPARE(crc8::random(1), 0);
+    std::array<int, 8> hist{};
+    for (int i = 0; i < 80000; ++i)
+        ++hist[static_cast<std::size_t>(crc8::random(8))];
+    for (int h : hist)
+        QVERIFY2(h > 9000 && h < 11000, qPrintable(QString::number(h)));
+}
+
+void TestCore::flipAndSetBit()
+{
+    QCOMPARE(FlipBit(0x61, 0), 0xE1);
+    QCOMPARE(FlipBit(0x61, 7), 0x60);
+    QCOMPARE(FlipBit(0x61, 8), 0x61);
+    QCOMPARE(FlipBit(0x61, -1), 0x61);
+    QCOMPARE(SetBit(0x00, 0), 0x80);
+    QCOMPARE(SetBit(0x80, 0), 0x80);
+    QCOMPARE(SetBit(0x00, 9), 0x00);
+}
+
+void TestCore::singleAndDoubleSteps()
+{
+    seedRandom(1);
+    SimState s = stateWithFrame("abc");
+    const QByteArray sent = frameBytes(s, 4);
+    int lastSingle = 0;
+    std::array<int, 2> lastPair{0, 0};
+    for (int round = 0; round < 300; ++round) {
+        SimState t = s;
+        t.LastSinglePos = lastSingle;
+        t.LastPairPos = lastPair;
+        const ChannelResult one = singleError(t, 4, crc8::random);
+        QVERIFY(one.ran);
+        QCOMPARE(one.errorBits, 1);
+        QCOMPARE(differingPositions(sent, frameBytes(t, 4)), one.named);
+        QVERIFY(one.named[0] != lastSingle);          // never the previous position
+        QCOMPARE(t.LastSinglePos, one.named[0]);
+        QCOMPARE(t.LastPairPos, lastPair);             // untouched by the 1-bit step
+        lastSingle = one.named[0];
+
+        SimState u = s;
+        u.LastPairPos = lastPair;
+        u.LastSinglePos = lastSingle;
+        const ChannelResult two = doubleError(u, 4, crc8::random);
+        QCOMPARE(two.errorBits, 2);
+        QCOMPARE(differingBits(sent, frameBytes(u, 4)), 2);
+        for (int p : two.named) {
+            QVERIFY(p >= 0 && p < 32);
+            QVERIFY(p != lastPair[0] && p != lastPair[1]);
+        }
+        QVERIFY(two.named[0] != two.named[1]);
+        QCOMPARE(u.LastSinglePos, lastSingle);
+        lastPair = {two.named[0], two.named[1]};
+        QCOMPARE(u.LastPairPos, lastPair);
+        QCOMPARE(u.FrameBuffer[4], 0); // nothing past the frame
+    }
+}
+
+void TestCore::randomMultiStepFlipsExactlyN()
+{
+    seedRandom(3);
+    for (int n = 3; n <= 12; ++n) {
+        for (int round = 0; round < 50; ++round) {
+            SimState s = stateWithFrame("ab"); // 24 bits
+            const QByteArray sent = frameBytes(s, 3);
+            const ChannelResult r = multiError(s, 3, n, ErrorKind::Random, crc8::random);
+            QCOMPARE(r.errorBits, n);
+            QVERIFY(r.named.empty());
+            QCOMPARE(differingBits(sent, frameBytes(s, 3)), n);
+            QCOMPARE(s.FrameBuffer[3], 0);
+        }
+    }
+}
+
+void TestCore::burstSpanAndRange_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("maxStart");
+    QTest::newRow("abc 12-bit") << QByteArray("abc") << 12 << 18;
+    QTest::newRow("abc 3-bit") << QByteArray("abc") << 3 << 27;
+    QTest::newRow("one byte 12-bit") << QByteArray("a") << 12 << 2;
+    QTest::newRow("one byte 8-bit") << QByteArray("a") << 8 << 6;
+}
+
+void TestCore::burstSpanAndRange()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, n);
+    QFETCH(int, maxStart);
+    const int L = static_cast<int>(data.size()) + 1;
+    seedRandom(5);
+    std::set<int> starts;
+    for (int round = 0; round < 2000; ++round) {
+        SimState s = stateWithFrame(data);
+        const QByteArray sent = frameBytes(s, L);
+        const ChannelResult r = multiError(s, L, n, ErrorKind::Burst, crc8::random);
+        QCOMPARE(r.errorBits, n);
+        const std::vector<int> diff = differingPositions(sent, frameBytes(s, L));
+        QVERIFY(diff.size() >= 2 && static_cast<int>(diff.size()) <= n);
+        QCOMPARE(diff.back() - diff.front(), n - 1);  // first and last bit always flipped
+        QVERIFY(diff.back() <= 8 * L - 3);            // the CRC's last two bits stay clear
+        QCOMPARE(s.ErrorPositions[0], diff.front());
+        QCOMPARE(s.ErrorPositions[static_cast<std::size_t>(n - 1)], diff.back());
+        starts.insert(diff.front());
+        QCOMPARE(s.FrameBuffer[static_cast<std::size_t>(L)], 0);
+    }
+    QCOMPARE(*starts.begin(), 0);
+    QCOMPARE(*starts.rbegin(), maxStart);
+}
+
+void TestCore::generatorPatternPassesUnnoticed()
+{
+    // Positions 0, 6, 7 and 8 of the "abc" frame are the generator 107H itself.
+    SimState s = stateWithFrame("abc");
+    Script script{{0, 6, 7, 8}};
+    const ChannelResult r = multiError(s, 4, 4, ErrorKind::Random, std::ref(script));
+    QVERIFY(r.ran);
+    QCOMPARE(hexRun(frameBytes(s, 4)), QStringLiteral("E2E2635F"));
+    QCOMPARE(BlockCRC(s.FrameBuffer.data(), 4, [] { return kGen107; }), 0u);
+    // Repeated draws inside one step are drawn again.
+    SimState t = stateWithFrame("abc");
+    Script repeats{{5, 5, 5, 9, 9, 1}};
+    multiError(t, 4, 3, ErrorKind::Random, std::ref(repeats));
+    QCOMPARE(std::vector<int>(t.ErrorPositions.begin(), t.ErrorPositions.begin() + 3), (std::vector<int>{5, 9, 1}));
+}
+
+void TestCore::stepsRefuseFramesTheTablesCannotHold()
+{
+    SimState s;
+    QVERIFY(!singleError(s, 1, crc8::random).ran);
+    QVERIFY(!doubleError(s, 0, crc8::random).ran);
+    QVERIFY(!multiError(s, SimState::kTableCapacity + 1, 12, ErrorKind::Burst, crc8::random).ran);
+    QVERIFY(!multiError(s, 4, 13, ErrorKind::Random, crc8::random).ran);
+    QVERIFY(!multiError(s, 4, 2, ErrorKind::Burst, crc8::random).ran);
+    QVERIFY(frameFits(kMaxDataLength + 1));
+}
+
+void TestCore::frameAtTheLengthLimit()
+{
+    // The longest data the field accepts: every step stays inside the frame and the
+    // tables, and loadData never takes more than the limit.
+    seedRandom(9);
+    const QByteArray data(kMaxDataLength + 50, 'z');
+    SimState s;
+    QCOMPARE(loadData(s, data), kMaxDataLength);
+    QCOMPARE(s.FrameBuffer[kMaxDataLength], 0);
+    const int L = kMaxDataLength + 1;
+    for (int round = 0; round < 200; ++round) {
+        SimState t = s;
+        const QByteArray before = frameBytes(t, SimState::kFrameCapacity);
+        multiError(t, L, 12, round % 2 ? ErrorKind::Burst : ErrorKind::Random, crc8::random);
+        singleError(t, L, crc8::random);
+        doubleError(t, L, crc8::random);
+        const QByteArray after = frameBytes(t, SimState::kFrameCapacity);
+        QCOMPARE(after.mid(L), before.mid(L));
+        QVERIFY(t.LastSinglePos < 8 * L && t.LastPairPos[0] < 8 * L && t.LastPairPos[1] < 8 * L);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCore)
+#include "tst_core.moc"
