@@ -1,12 +1,33 @@
 #include "forms/Startup.h"
 
-#include <QWidget>
+#include "forms/CDialog.h"
+#include "forms/CUnit.h"
+#include "forms/Unit1.h"
+
+#include <QCoreApplication>
+
+TCDialogForm *CDialogForm = nullptr;
+TCForm *CForm = nullptr;
 
 void CreateWindows()
 {
-    auto *w = new QWidget;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(QStringLiteral("CRC-8"));
-    w->resize(691, 464);
-    w->show();
+    // The first window made is the main window; the others are made hidden.
+    Form1 = new TForm1(nullptr);
+    // TODO(merge): Form2, Form3, Form4 and AboutBox are created here, in this order.
+    CDialogForm = new TCDialogForm(nullptr);
+    CDialogForm->setObjectName(QStringLiteral("CDialogForm"));
+    CForm = new TCForm(nullptr);
+    CForm->setObjectName(QStringLiteral("CForm"));
+
+    // The windows have no parent; they go with the application.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+        delete CForm;
+        CForm = nullptr;
+        delete CDialogForm;
+        CDialogForm = nullptr;
+        delete Form1;
+        Form1 = nullptr;
+    });
+
+    Form1->show();
 }

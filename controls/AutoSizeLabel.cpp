@@ -1,0 +1,10 @@
+#include "controls/AutoSizeLabel.h"
+
+#include <QEvent>
+
+void AutoSizeLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
+}

@@ -1,0 +1,379 @@
+#include "forms/Unit1.h"
+
+#include "controls/AutoSizeLabel.h"
+#include "controls/EllipseShape.h"
+#include "controls/Fonts.h"
+#include "core/Crc8.h"
+#include "core/Random.h"
+#include "forms/Links.h"
+#include "ui_Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The About button's caption is kept as two tables whose byte-wise sums (mod 256) spell
+// the text and its terminating zero, so the name does not sit in the binary as a string.
+constexpr std::array<unsigned char, 7> kAboutKey{0x9B, 0x3E, 0xE1, 0x27, 0xC4, 0x58, 0x73};
+constexpr std::array<unsigned char, 7> kAboutMix{0xB9, 0x23, 0x95, 0x4B, 0xA1, 0x14, 0x8D};
+
+QString aboutCaption()
+{
+    char text[kAboutKey.size()];
+    for (std::size_t i = 0; i < kAboutKey.size(); ++i)
+        text[i] = static_cast<char>((kAboutKey[i] + kAboutMix[i]) & 0xFF);
+    return QString::fromLatin1(text, static_cast<qsizetype>(strnlen(text, sizeof text)));
+}
+
+QString aboutHint()
+{
+    QString host = QUrl(HomePageAddress).host();
+    while (host.endsWith(u'/'))
+        host.chop(1);
+    return QStringList{u"Author:Tavrel"_s, u"Email:"_s + MailAddress, u"Http://"_s + host,
+                       u"for 9X/Me/NT/2K/XP/2003"_s}
+        .join(u"\r\n"_s);
+}
+
+void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *owner)
+    : TCForm(owner)
+    , ui(std::make_unique<Ui::TForm1>())
+{
+    setObjectName(u"Form1"_s);
+    ui->setupUi(this);
+    takeControls();
+    // uic drops texts made only of blanks; these labels hold their width with them.
+    StaticText3->setText(u"      "_s);
+    StaticText1->setText(u"    "_s);
+    StaticText2->setText(u"    "_s);
+    Label14->setText(u"   "_s);
+    Label7->setText(u"     "_s);
+    Shape1->setBrushColor(QColor(207, 207, 207));
+    Shape1->setPenColor(QApplication::palette().color(QPalette::Button));
+    applyFontsAndColours();
+    fitPictures();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_s);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(1);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(u"Timer2"_s);
+    Timer2->setInterval(2000);
+    connectHandlers();
+
+    // The frame copies the layout's caption, "Tamsel", into its title bar here; the
+    // caption set further down is the window's own text and never reaches the title bar.
+    completeFrame();
+
+    // TODO(merge): call the skin's application hint settings here once CUnit provides
+    // them (hints on, yellow, 100 ms before a hint, 50 ms between hints, 25 s shown).
+    // The frame has already applied them; the main window applies them once more.
+
+    crc8::seedRandomFromClock();
+    SpeedButtonAbout->setText(aboutCaption());
+    SpeedButtonAbout->setToolTip(aboutHint());
+    setWindowTitle(u"CRC-8, Cyclic Redundancy Check Polynomials Tutorial by Tavrel"_s);
+    {
+        // Timer2 keeps its 2000 ms until the user picks an interval himself.
+        const QSignalBlocker quiet(ComboBox1);
+        ComboBox1->setCurrentIndex(0);
+    }
+    Edit1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::takeControls()
+{
+    Image4 = ui->Image4;
+    Image10 = ui->Image10;
+    Label12 = ui->Label12;
+    Image15 = ui->Image15;
+    Image5 = ui->Image5;
+    Label15 = ui->Label15;
+    Label16 = ui->Label16;
+    Label17 = ui->Label17;
+    Label18 = ui->Label18;
+    Label19 = ui->Label19;
+    Label21 = ui->Label21;
+    Label20 = ui->Label20;
+    SpeedButton3 = ui->SpeedButton3;
+    Image13 = ui->Image13;
+    Panel2 = ui->Panel2;
+    GroupBox2 = ui->GroupBox2;
+    GroupBox1 = ui->GroupBox1;
+    GroupBox3 = ui->GroupBox3;
+    RadioGroup1 = ui->RadioGroup1;
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
+    RadioButton3 = ui->RadioButton3;
+    Panel1 = ui->Panel1;
+    StaticText3 = ui->StaticText3;
+    Label13 = ui->Label13;
+    Label10 = ui->Label10;
+    CheckBox1 = ui->CheckBox1;
+    CheckBox2 = ui->CheckBox2;
+    CheckBox3 = ui->CheckBox3;
+    CheckBox4 = ui->CheckBox4;
+    CheckBox5 = ui->CheckBox5;
+    CheckBox6 = ui->CheckBox6;
+    CheckBox7 = ui->CheckBox7;
+    CheckBox8 = ui->CheckBox8;
+    CheckBox0 = ui->CheckBox0;
+    Label2 = ui->Label2;
+    Label4 = ui->Label4;
+    Label5 = ui->Label5;
+    Image1 = ui->Image1;
+    Image7 = ui->Image7;
+    Image11 = ui->Image11;
+    SBEncode = ui->SBEncode;
+    SBSetData = ui->SBSetData;
+    Label1 = ui->Label1;
+    SpeedButton1 = ui->SpeedButton1;
+    SpeedButton4 = ui->SpeedButton4;
+    SpeedButton6 = ui->SpeedButton6;
+    Label22 = ui->Label22;
+    LabelCRC = ui->LabelCRC;
+    LabelCalnm = ui->LabelCalnm;
+    Bevel1 = ui->Bevel1;
+    BSend = ui->BSend;
+    Edit1 = ui->Edit1;
+    Edit2 = ui->Edit2;
+    ComboBox1 = ui->ComboBox1;
+    Image8 = ui->Image8;
+    Image16 = ui->Image16;
+    Image18 = ui->Image18;
+    Image6 = ui->Image6;
+    Image9 = ui->Image9;
+    Label11 = ui->Label11;
+    Image17 = ui->Image17;
+    Image19 = ui->Image19;
+    Image21 = ui->Image21;
+    Image22 = ui->Image22;
+    Image23 = ui->Image23;
+    Image24 = ui->Image24;
+    Edit5 = ui->Edit5;
+    Edit6 = ui->Edit6;
+    GroupBox4 = ui->GroupBox4;
+    ErrorCountGroup = ui->ErrorCountGroup;
+    SpeedButton13 = ui->SpeedButton13;
+    SBError_1bit = ui->SBError_1bit;
+    SBError_2bit = ui->SBError_2bit;
+    SBError_3bit = ui->SBError_3bit;
+    SBError_4bit = ui->SBError_4bit;
+    SBError_5bit = ui->SBError_5bit;
+    SBError_6bit = ui->SBError_6bit;
+    SBError_7bit = ui->SBError_7bit;
+    SBError_8bit = ui->SBError_8bit;
+    SBError_9bit = ui->SBError_9bit;
+    SBError_10bit = ui->SBError_10bit;
+    SBError_11bit = ui->SBError_11bit;
+    SBError_12bit = ui->SBError_12bit;
+    StaticText1 = ui->StaticText1;
+    StaticText2 = ui->StaticText2;
+    RadioButton4 = ui->RadioButton4;
+    RadioButton5 = ui->RadioButton5;
+    Shape1 = ui->Shape1;
+    Label8 = ui->Label8;
+    Label6 = ui->Label6;
+    Label9 = ui->Label9;
+    Image2 = ui->Image2;
+    Image14 = ui->Image14;
+    Image12 = ui->Image12;
+    Label14 = ui->Label14;
+    SBDecode = ui->SBDecode;
+    SpeedButton2 = ui->SpeedButton2;
+    Label7 = ui->Label7;
+    SpeedButton5 = ui->SpeedButton5;
+    SpeedButtonAbout = ui->SpeedButtonAbout;
+    Image3 = ui->Image3;
+    Image20 = ui->Image20;
+    Label3 = ui->Label3;
+    LabelUE = ui->LabelUE;
+    SBCopy = ui->SBCopy;
+    SBSave = ui->SBSave;
+    Edit3 = ui->Edit3;
+    Edit4 = ui->Edit4;
+    Memo1 = ui->Memo1;
+}
+
+void TForm1::applyFontsAndColours()
+{
+    const QFont A = layoutFont(u"宋体"_s, 12);
+    const QFont B = layoutFont(u"Courier New"_s, 19, true);
+    const QFont C = layoutFont(u"Arial"_s, 14, true, true);
+    const QFont D = layoutFont(u"MS Sans Serif"_s, 11);
+    setFont(layoutFont(u"MS Serif"_s, 11));
+
+    // Controls inside the group boxes without a font of their own inherit A from them.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Label16, Label17, Label18, Label19, Label21, Label20, RadioGroup1, RadioButton1,
+             RadioButton2, RadioButton3, Label13, Label10, GroupBox2, GroupBox1, GroupBox3})
+        w->setFont(A);
+    for (QWidget *w : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+        w->setFont(B);
+    LabelCRC->setFont(B);
+    for (QWidget *w : {Label4, Label5, Label6, Label9, Label11})
+        w->setFont(C);
+    StaticText3->setFont(D);
+    Label12->setFont(layoutFont(u"Arial"_s, 12, true, true));
+    Label15->setFont(layoutFont(u"Arial"_s, 19, false, true));
+    Label14->setFont(layoutFont(u"Arial"_s, 16, true));
+
+    const QColor yellow(255, 255, 0), navy(0, 0, 128), maroon(128, 0, 0), grey(128, 128, 128);
+    setColour(Label12, QPalette::WindowText, grey);
+    setColour(Label15, QPalette::WindowText, grey);
+    setColour(Label21, QPalette::WindowText, Qt::white);
+    setColour(StaticText1, QPalette::WindowText, maroon);
+    setColour(StaticText2, QPalette::WindowText, maroon);
+    setColour(SpeedButtonAbout, QPalette::ButtonText, QColor(0, 0, 255));
+    for (QWidget *w : {Edit2, Edit4, Edit5}) {
+        setColour(w, QPalette::Base, navy);
+        setColour(w, QPalette::Text, yellow);
+    }
+    setColour(Edit3, QPalette::Base, yellow);
+    setColour(Edit6, QPalette::Base, QApplication::palette().color(QPalette::Button));
+}
+
+// Every picture takes the size of its picture; only the banner is stretched to its box.
+void TForm1::fitPictures()
+{
+    for (QLabel *image : findChildren<QLabel *>()) {
+        if (!image->objectName().startsWith(u"Image"_s) || image == Image10)
+            continue;
+        const QPixmap picture = image->pixmap();
+        if (!picture.isNull())
+            image->resize(picture.size());
+    }
+    for (QToolButton *button : findChildren<QToolButton *>()) {
+        const QList<QSize> sizes = button->icon().availableSizes();
+        if (!sizes.isEmpty())
+            button->setIconSize(sizes.first());
+    }
+}
+
+void TForm1::connectHandlers()
+{
+    connect(BSend, &QToolButton::clicked, this, &TForm1::BSendClick);
+    connect(SBEncode, &QToolButton::clicked, this, &TForm1::SBEncodeClick);
+    connect(SBDecode, &QToolButton::clicked, this, &TForm1::SBDecodeClick);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+             RadioButton3, CheckBox0, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5,
+             CheckBox6, CheckBox7, CheckBox8})
+        connect(b, &QAbstractButton::clicked, this, &TForm1::CheckBox0Click);
+    connect(SBSetData, &QToolButton::clicked, this, &TForm1::SBSetDataClick);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+    // activated, not currentIndexChanged: only a pick by the user counts as a change.
+    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(SBCopy, &QToolButton::clicked, this, &TForm1::SBCopyClick);
+    connect(SBSave, &QToolButton::clicked, this, &TForm1::SBSaveClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(SpeedButtonAbout, &QToolButton::clicked, this, &TForm1::SpeedButtonAboutClick);
+}
+
+int TForm1::GetGenPoly()
+{
+    const std::array<const QCheckBox *, 9> terms{CheckBox0, CheckBox1, CheckBox2, CheckBox3, CheckBox4,
+                                                 CheckBox5, CheckBox6, CheckBox7, CheckBox8};
+    int word = 0;
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        if (terms[k]->isChecked())
+            word |= 1 << k;
+    }
+    StaticText3->setText(QString::asprintf("CRC-8=%03XH", word));
+    if (RadioButton3->isChecked())
+        return word;
+    if (RadioButton1->isChecked())
+        return crc8::kGen107;
+    return crc8::kGen131;
+}
+
+void TForm1::CheckBox0Click()
+{
+    (void)GetGenPoly();
+}
+
+void TForm1::SpeedButtonAboutClick()
+{
+    openExternal(HomePageAddress);
+    openExternal(u"mailto:"_s + MailAddress);
+}
+
+void TForm1::showSecondary(QWidget *window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Worked examples and the reference listing: showSecondary(Form2 / Form3 / Form4) once
+// those windows join the program.
+void TForm1::SpeedButton1Click() {}
+void TForm1::SpeedButton2Click() {}
+void TForm1::SpeedButton3Click() {}
+
+// Send cycle, channel, log, automation and snapshot: bound here, filled in with their units.
+void TForm1::BSendClick() {}
+void TForm1::SBEncodeClick() {}
+void TForm1::SBDecodeClick() {}
+void TForm1::Edit1Change() {}
+void TForm1::SBSetDataClick() {}
+void TForm1::SpeedButton4Click() {}
+void TForm1::SpeedButton6Click() {}
+void TForm1::ComboBox1Change() {}
+void TForm1::Timer1Timer() {}
+void TForm1::Timer2Timer() {}
+void TForm1::SpeedButton5Click() {}
+void TForm1::SBCopyClick() {}
+void TForm1::SBSaveClick() {}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!m_centred) {
+        m_centred = true;
+        if (const QScreen *s = screen()) {
+            const QRect area = s->geometry();
+            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        }
+    }
+    TCForm::showEvent(event);
+}
+
+// The main window's close ends the program even while secondary windows are open.
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    TCForm::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Screenshots of the program on a virtual X screen (1024x768, 24 bit).
+#
+# Needs: xvfb (xvfb-run), imagemagick (import), xdotool; a build of the program
+# (made here with cmake when build/app/crc8 is missing).
+#
+# Usage: tools/screenshot.sh [options] [output-folder]     (default folder: docs/screens)
+#   --root       save the whole screen instead of only the main window
+#   --listing    also click the reference-listing button     -> listing.png
+#   --examples   also click the two worked-example buttons   -> example_encode.png, example_decode.png
+#   --about      also click the About ball of the title bar  -> about.png
+#   --all        all three of the above
+# The main window is always saved as mainwindow.png. Views of other windows are saved
+# as whole screens, since they open beside the main window.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build"
+app="$build/app/crc8"
+
+root=0 listing=0 examples=0 about=0 out=""
+for arg in "$@"; do
+    case "$arg" in
+        --root) root=1 ;;
+        --listing) listing=1 ;;
+        --examples) examples=1 ;;
+        --about) about=1 ;;
+        --all) listing=1 examples=1 about=1 ;;
+        --inside-xvfb) ;;
+        -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+        -*) echo "unknown option: $arg" >&2; exit 2 ;;
+        *) out="$arg" ;;
+    esac
+done
+out="${out:-$here/docs/screens}"
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+# Inside the virtual screen: start the program, wait for its window, click and save.
+if [[ " $* " == *" --inside-xvfb "* ]]; then
+    export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    "$app" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+    wid=""
+    for _ in $(seq 1 100); do
+        wid=$(xdotool search --onlyvisible --name 'Cyclic Redundancy Check' 2>/dev/null | head -n1 || true)
+        [[ -n "$wid" ]] && break
+        sleep 0.1
+    done
+    if [[ -z "$wid" ]]; then
+        echo "the main window did not appear" >&2
+        exit 1
+    fi
+    xdotool mousemove 1023 767 # no hover look on the buttons
+    sleep 1 # let the first paint and the pictures settle
+
+    eval "$(xdotool getwindowgeometry --shell "$wid")" # X Y WIDTH HEIGHT
+    shot() { import -window root "$out/$1"; echo "$out/$1"; }
+    click() { # x y inside the main window
+        xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+        sleep 1
+    }
+
+    if [[ $root -eq 1 ]]; then shot mainwindow.png; else
+        import -window "$wid" "$out/mainwindow.png"; echo "$out/mainwindow.png"; fi
+
+    # Places in the window: a control's place in its group plus the group's place.
+    if [[ $listing -eq 1 ]]; then click $((444 + 12)) $((148 + 12)); shot listing.png; fi
+    if [[ $examples -eq 1 ]]; then
+        click $((12 + 160 + 12)) $((168 + 92 + 12)); shot example_encode.png
+        click $((476 + 156 + 12)) $((64 + 228 + 12)); shot example_decode.png
+    fi
+    # The About box is modal, so it comes last.
+    if [[ $about -eq 1 ]]; then click $((WIDTH - 60 + 8)) $((5 + 9)); shot about.png; fi
+    exit 0
+fi
+
+if [[ ! -x "$app" ]]; then
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" -j2 --target crc8
+fi
+
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-xvfb "$@" "$out"
