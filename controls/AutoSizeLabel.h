@@ -7,6 +7,7 @@
 
 class AutoSizeLabel : public QLabel
 {
+    Q_OBJECT
 public:
     using QLabel::QLabel;
 
