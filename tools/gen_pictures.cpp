@@ -20,8 +20,11 @@
 #include <QPolygon>
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -124,26 +127,27 @@ struct Crisp : QPainter {
     }
 };
 
-// Raised box with the classic light from the top left: white and silver highlight,
-// grey and black shadow.
+// Raised box, outlined in black, with the classic light from the top left: white edge
+// above and left, grey edge below and right.
 void bevelBox(Crisp &p, int x, int y, int w, int h, const QColor &face)
 {
     p.box(x, y, w, h, Black);
-    p.box(x, y, w - 1, h - 1, White);
-    p.box(x + 1, y + 1, w - 2, h - 2, Grey);
-    p.box(x + 1, y + 1, w - 3, h - 3, face);
+    p.box(x + 1, y + 1, w - 2, h - 2, White);
+    p.box(x + 2, y + 2, w - 3, h - 3, Grey);
+    p.box(x + 2, y + 2, w - 4, h - 4, face);
 }
 
-// Greyed version of a glyph as disabled buttons show it: the dark parts of the glyph
-// engraved (grey, with a white copy one pixel lower right), everything else left out.
-QImage embossed(const QImage &glyph)
+// Greyed version of a glyph as disabled buttons show it: the glyph's lines (the colours
+// given as ink) engraved in grey with a white copy one pixel lower right; the rest is left
+// out so the button face shows through.
+QImage embossed(const QImage &glyph, std::initializer_list<QColor> ink = {Black, Navy})
 {
     QImage out = blank(glyph.width(), glyph.height());
     auto dark = [&](int x, int y) {
         if (!opaque(glyph, x, y))
             return false;
         const QColor c = glyph.pixelColor(x, y);
-        return qGray(c.rgb()) < 160;
+        return std::find(ink.begin(), ink.end(), c) != ink.end();
     };
     for (int y = 0; y < glyph.height(); ++y)
         for (int x = 0; x < glyph.width(); ++x)
@@ -184,36 +188,36 @@ QImage computer()
     p.dot(27, 24, White);
 
     // Monitor: bezel, dark-blue screen, a glint in its corner.
-    bevelBox(p, 0, 0, 22, 19, Silver);
-    p.box(3, 3, 15, 12, Grey);
-    p.box(4, 4, 14, 11, White);
-    p.box(4, 4, 13, 10, Black);
-    p.box(5, 5, 12, 9, Navy);
-    p.hline(6, 8, 6, Blue);
-    p.vline(6, 6, 8, Blue);
-    p.dot(18, 16, Lime);
-    p.hline(3, 6, 16, Grey);
+    bevelBox(p, 0, 1, 22, 19, Silver);
+    p.box(3, 4, 15, 12, Grey);
+    p.box(4, 5, 14, 11, White);
+    p.box(4, 5, 13, 10, Black);
+    p.box(5, 6, 12, 9, Navy);
+    p.hline(6, 8, 7, Blue);
+    p.vline(6, 7, 9, Blue);
+    p.dot(18, 17, Lime);
+    p.hline(3, 6, 17, Grey);
 
     // Stand.
-    p.box(7, 19, 8, 1, Black);
-    p.box(8, 19, 6, 1, Grey);
-    p.box(5, 20, 12, 2, Black);
-    p.hline(6, 15, 20, Silver);
+    p.box(7, 20, 8, 1, Black);
+    p.box(8, 20, 6, 1, Grey);
+    p.box(5, 21, 12, 2, Black);
+    p.hline(6, 15, 21, Silver);
 
     // Keyboard in front, seen slightly from above: a sloping top with rows of keys.
-    QPolygon top({QPoint(3, 23), QPoint(24, 23), QPoint(26, 28), QPoint(1, 28)});
+    QPolygon top({QPoint(3, 24), QPoint(24, 24), QPoint(26, 29), QPoint(1, 29)});
     p.poly(top, Silver);
-    p.line(3, 23, 24, 23, Black);
-    p.line(3, 23, 1, 28, Black);
-    p.line(24, 23, 26, 28, Black);
-    p.hline(1, 26, 29, Black);
-    p.hline(2, 25, 28, Grey);
+    p.line(3, 24, 24, 24, Black);
+    p.line(3, 24, 1, 29, Black);
+    p.line(24, 24, 26, 29, Black);
+    p.hline(1, 26, 30, Black);
+    p.hline(2, 25, 29, Grey);
     for (int row = 0; row < 2; ++row) {
-        const int y = 24 + 2 * row;
+        const int y = 25 + 2 * row;
         for (int x = 4 - row; x < 24 + row; x += 2)
             p.dot(x, y, x % 4 == 0 ? Grey : White);
     }
-    p.hline(8, 18, 27, White); // space bar
+    p.hline(8, 18, 28, White); // space bar
     return img;
 }
 
@@ -230,37 +234,51 @@ QImage lightning()
     QImage img = blank(32, 32);
     Crisp p(&img);
 
-    // Dotted rounded frame: draw it whole into a mask, then keep every other pixel.
-    QImage frame = blank(32, 32);
-    {
-        QPainter f(&frame);
-        f.setRenderHint(QPainter::Antialiasing, false);
-        f.setPen(QPen(Black, 1));
-        f.setBrush(Qt::NoBrush);
-        f.drawRoundedRect(QRect(1, 1, 29, 29), 5, 5);
+    // Dotted rounded frame: walk the outline pixel by pixel and ink every other one, so
+    // the dots keep an even pitch round the corners too.
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(1.5, 1.5, 28, 28), 5, 5);
+    QPoint last(-1, -1);
+    int step = 0;
+    for (int i = 0; i <= 2000; ++i) {
+        const QPointF at = outline.pointAtPercent(i / 2000.0);
+        const QPoint px(int(std::floor(at.x())), int(std::floor(at.y())));
+        if (px == last)
+            continue;
+        last = px;
+        if (step++ % 2 == 0 && !opaque(img, px.x(), px.y()))
+            p.dot(px.x(), px.y(), Black);
     }
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (opaque(frame, x, y) && (x + y) % 2 == 0)
-                p.dot(x, y, Black);
 
     p.box(0, 15, 32, 2, Black);
 
     // The bolt comes down from the upper right and strikes the cable left of centre.
-    const QPolygon bolt({QPoint(17, 3), QPoint(24, 3), QPoint(19, 9), QPoint(23, 9),
-                         QPoint(12, 16), QPoint(16, 10), QPoint(12, 10)});
-    p.setPen(QPen(Black, 1));
-    p.setBrush(Yellow);
-    p.drawPolygon(bolt);
-    // Sparks where it hits.
-    p.dot(9, 13, Yellow);
-    p.dot(8, 12, Yellow);
-    p.dot(9, 18, Yellow);
-    p.dot(8, 19, Yellow);
-    p.dot(15, 18, Yellow);
-    p.dot(16, 19, Yellow);
-    p.dot(12, 19, Yellow);
-    p.dot(12, 20, Yellow);
+    const QImage bolt = pixelMap({
+        "........kkkkkkk",
+        ".......kyyyyyk.",
+        "......kyyyyyk..",
+        ".....kyyyyyk...",
+        "....kyyyyyk....",
+        "...kyyyyyykkkk.",
+        "..kyyyyyyyyyk..",
+        "..kkkkkyyyyk...",
+        "......kyyyk....",
+        ".....kyyyk.....",
+        ".....kyyk......",
+        "....kyyk.......",
+        "....kyk........",
+        "...kk..........",
+    });
+    stamp(img, bolt, 9, 2);
+    // Sparks fly from where it hits.
+    p.line(7, 11, 9, 13, Yellow);
+    p.line(7, 20, 9, 18, Yellow);
+    p.line(12, 19, 12, 21, Yellow);
+    p.line(15, 18, 17, 20, Yellow);
+    p.dot(6, 10, Red);
+    p.dot(6, 21, Red);
+    p.dot(12, 22, Red);
+    p.dot(18, 21, Red);
     return img;
 }
 
@@ -316,49 +334,53 @@ QImage arrow(int degrees)
     return img;
 }
 
-// A small computer in a three-quarter view: a monitor on a flat base box.
-void isoUnit(Crisp &p, int x, int y, const QColor &screen)
+// A small computer in a three-quarter view: a monitor on a flat desktop case, both as
+// boxes with their front, top and right side showing.
+void isoUnit(Crisp &p, int x, int y)
 {
-    // Base box.
-    const int bw = 13, bh = 4, dx = 3, dy = -2;
+    const int dx = 4, dy = -3;
     auto prism = [&](int px, int py, int w, int h) {
-        p.poly(QPolygon({QPoint(px, py), QPoint(px + dx, py + dy), QPoint(px + w + dx, py + dy),
-                         QPoint(px + w, py)}),
-               White);
-        p.poly(QPolygon({QPoint(px + w, py), QPoint(px + w + dx, py + dy),
-                         QPoint(px + w + dx, py + h + dy), QPoint(px + w, py + h)}),
-               Grey);
+        const QPolygon topFace({QPoint(px, py), QPoint(px + dx, py + dy),
+                                QPoint(px + w + dx, py + dy), QPoint(px + w, py)});
+        const QPolygon sideFace({QPoint(px + w, py), QPoint(px + w + dx, py + dy),
+                                 QPoint(px + w + dx, py + h + dy), QPoint(px + w, py + h)});
+        p.poly(topFace, White);
+        p.poly(sideFace, Grey);
         p.box(px, py, w, h, Silver);
-        p.setPen(QPen(Black, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(QPolygon({QPoint(px, py), QPoint(px + dx, py + dy), QPoint(px + w + dx, py + dy),
-                                QPoint(px + w + dx, py + h + dy), QPoint(px + w, py + h),
-                                QPoint(px, py + h)}));
-        p.line(px, py, px + w, py, Black);
-        p.line(px + w, py, px + w, py + h, Black);
+        p.line(px, py, px + dx, py + dy, Black);
+        p.line(px + dx, py + dy, px + w + dx, py + dy, Black);
+        p.line(px + w + dx, py + dy, px + w + dx, py + h + dy, Black);
+        p.line(px + w + dx, py + h + dy, px + w, py + h, Black);
         p.line(px + w, py, px + w + dx, py + dy, Black);
+        p.hline(px, px + w, py, Black);
+        p.hline(px, px + w, py + h, Black);
+        p.vline(px, py, py + h, Black);
+        p.vline(px + w, py, py + h, Black);
     };
-    prism(x, y + 10, bw, bh);
-    p.hline(x + 2, x + 6, y + 12, Grey);
-    p.dot(x + 10, y + 12, Lime);
-    prism(x + 1, y, bw - 3, 9);
-    p.box(x + 3, y + 2, 6, 5, Black);
-    p.box(x + 3, y + 2, 5, 4, screen);
+    prism(x, y + 11, 14, 4);                 // case
+    p.hline(x + 2, x + 7, y + 13, Grey);     // drive slot
+    p.dot(x + 11, y + 13, Lime);             // power lamp
+    prism(x + 1, y, 10, 9);                  // monitor
+    p.box(x + 3, y + 2, 7, 6, Black);
+    p.box(x + 3, y + 2, 6, 5, Teal);
     p.dot(x + 4, y + 3, Aqua);
+    p.dot(x + 5, y + 3, Aqua);
+    p.dot(x + 4, y + 4, Aqua);
 }
 
 QImage terminals()
 {
     QImage img = blank(32, 32);
     Crisp p(&img);
-    // Zig-zag cable first, so the units stand in front of its ends.
-    const QPoint path[] = {QPoint(23, 15), QPoint(26, 19), QPoint(21, 22), QPoint(25, 26),
-                           QPoint(20, 30)};
+    // The thin cable leaves the back unit, zig-zags down past the front one and runs off
+    // toward the bottom right; it goes in first so the units stand in front of it.
+    const QPoint path[] = {QPoint(29, 14), QPoint(26, 18), QPoint(30, 22), QPoint(26, 26),
+                           QPoint(30, 30)};
     for (size_t i = 0; i + 1 < std::size(path); ++i)
         p.line(path[i].x(), path[i].y(), path[i + 1].x(), path[i + 1].y(), Black);
-    p.line(10, 26, 20, 30, Black);
-    isoUnit(p, 15, 3, Teal);
-    isoUnit(p, 2, 14, Teal);
+    p.line(19, 26, 26, 26, Black);
+    isoUnit(p, 13, 4);
+    isoUnit(p, 1, 13);
     return img;
 }
 
@@ -389,9 +411,19 @@ QImage badge(int size)
                                    "cc..cc", ".cccc."});
         const QImage R = pixelMap({"ccccc.", "cc..cc", "cc..cc", "ccccc.", "cccc..", "cc.cc.",
                                    "cc..cc", "cc..cc"});
-        stamp(img, C, 4, 3);
-        stamp(img, R, 13, 12);
-        stamp(img, C, 22, 21);
+        // Each letter casts a navy shadow on the band, which lifts it off the blue.
+        const std::pair<const QImage *, QPoint> letters[] = {
+            {&C, QPoint(4, 3)}, {&R, QPoint(13, 12)}, {&C, QPoint(22, 21)}};
+        for (const auto &[glyph, at] : letters) {
+            QImage shadow = *glyph;
+            for (int y = 0; y < shadow.height(); ++y)
+                for (int x = 0; x < shadow.width(); ++x)
+                    if (opaque(shadow, x, y))
+                        shadow.setPixelColor(x, y, Navy);
+            stamp(img, shadow, at.x() + 1, at.y() + 1);
+        }
+        for (const auto &[glyph, at] : letters)
+            stamp(img, *glyph, at.x(), at.y());
     } else {
         const QImage C = pixelMap({".cc", "c..", "c..", "c..", ".cc"});
         const QImage R = pixelMap({"cc.", "c.c", "cc.", "c.c", "c.c"});
@@ -483,20 +515,20 @@ QImage copyGlyph()
     return pixelMap({
         "kkkkkk..........",
         "kwwwwkk.........",
-        "kwkkwkwk........",
-        "kwwwwkkkk.......",
-        "kwkkkwwwk.......",
+        "kwwwwkwk........",
+        "kwkkwkkkk.......",
         "kwwwwwwwk.......",
-        "kwkkkkkkknnnnnn.",
-        "kwwwwwwwnwwwwnnn",
-        "kwkkkkkknwkkwnwn",
-        "kwwwwwwwnwkkwnnn",
-        "kkkkkkkknwwwwwwn",
-        "........nwkkkkwn",
-        "........nwwwwwwn",
-        "........nwkkkkwn",
-        "........nwwwwwwn",
-        "........nnnnnnnn",
+        "kwkkkknnnnnn....",
+        "kwwwwwnwwwwnn...",
+        "kwkkkknwkkwnwn..",
+        "kwwwwwnwwwwnnnn.",
+        "kwkkkknwkkkkkwn.",
+        "kwwwwwnwwwwwwwn.",
+        "kkkkkknwkkkkkwn.",
+        "......nwwwwwwwn.",
+        "......nwkkkkkwn.",
+        "......nwwwwwwwn.",
+        "......nnnnnnnnn.",
     });
 }
 
@@ -529,16 +561,17 @@ QImage sendGlyph()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath text;
-    const QFont f = namedFont(u"WenQuanYi Zen Hei"_s, 20, true);
-    text.addText(4, 19, f, u"发送"_s);
+    const QFont f = namedFont(u"WenQuanYi Zen Hei"_s, 19, false);
+    const qreal width = QFontMetricsF(f).horizontalAdvance(u"发送"_s);
+    text.addText((52 - width) / 2 - 1, 18, f, u"发送"_s);
     // A broad nib held at an angle: the same stroke laid down along a short slant gives
     // thick downstrokes and thin cross strokes, the way a brush writes.
     QTransform slant;
-    slant.shear(-0.12, 0);
-    text = slant.map(text).translated(2, 0);
+    slant.shear(-0.15, 0);
+    text = slant.map(text).translated(2.5, 0);
     const QColor ink(0, 0, 112);
-    for (int i = 0; i <= 3; ++i)
-        p.fillPath(text.translated(i * 0.45, -i * 0.3), ink);
+    for (int i = 0; i <= 4; ++i)
+        p.fillPath(text.translated(i * 0.4, -i * 0.3), ink);
     return img;
 }
 
@@ -549,8 +582,8 @@ QImage globe()
         ".....kkkkkk.....",
         "...kkbooobbkk...",
         "..kbbooooobbbk..",
-        "..kbbooooobbbk..",
-        ".kbbbbooobooobk.",
+        "..kbwooooobbbk..",
+        ".kbwbbooobooobk.",
         ".kbbbbboobboobk.",
         ".kbbbbbobbbbobk.",
         ".kbbbbbbbbbbbnk.",
@@ -562,11 +595,12 @@ QImage globe()
         ".....kkkkkk.....",
         "................",
     });
-    return sideBySide(normal, embossed(normal));
+    return sideBySide(normal, embossed(normal, {Black, Olive}));
 }
 
 QImage email()
 {
+    // A letter standing in an open in-tray; the tray's floor shows cyan beside it.
     const QImage normal = pixelMap({
         "...kkkkkkkkk....",
         "...kwwwwwwwk....",
@@ -575,14 +609,14 @@ QImage email()
         "...kwkkkkkwk....",
         "...kwwwwwwwk....",
         "...kwkkkkwwk....",
-        ".kkkwwwwwwwkkk..",
-        ".kdkwkkkkkwkdk..",
-        "kddkkkkkkkkkddk.",
-        "kssssssssssssdk.",
-        "kscccsssscccsdk.",
-        "kssssssssssssdk.",
-        "kkkkkkkkkkkkkkk.",
-        "................",
+        "..kkwwwwwwwkk...",
+        ".kcckwkkkkwkcck.",
+        "kccckwwwwwwkccck",
+        "kkkkkkkkkkkkkkkk",
+        "kwwwwwwwwwwwwwdk",
+        ".kssssssssssssk.",
+        ".kddddddddddddk.",
+        "..kkkkkkkkkkkk..",
         "................",
     });
     return sideBySide(normal, embossed(normal));
@@ -618,26 +652,67 @@ const std::vector<Picture> &pictures()
     return all;
 }
 
-// Every picture at four times its size on the window colour, with its name, so that a
-// reviewer sees them as the window will show them, only larger.
+// The link as the main window lays it out (left, top in window pixels), to check that
+// cable, lightning, computers and arrows meet.
+QImage linkPreview(const std::map<QString, QImage> &byName)
+{
+    struct Placed { const char *name; int x, y; };
+    const Placed placed[] = {
+        {"computer", 152, 388}, {"cable", 181, 388}, {"cable", 212, 388}, {"cable", 217, 388},
+        {"cable", 245, 388}, {"cable", 276, 388}, {"cable", 301, 388}, {"lightning", 333, 388},
+        {"cable", 365, 388}, {"cable", 381, 388}, {"cable", 413, 388}, {"cable", 441, 388},
+        {"cable", 444, 388}, {"cable", 476, 388}, {"computer", 508, 388},
+        {"arrow_right", 212, 320}, {"arrow_right", 445, 320}, {"arrow_down", 168, 284},
+        {"arrow_up", 628, 252}, {"crc_badge", 601, 372}, {"terminals", 633, 372}};
+    const QRect area(140, 240, 540, 190);
+    QImage out(area.size(), QImage::Format_RGB32);
+    out.fill(QColor(207, 207, 207));
+    QPainter p(&out);
+    for (const Placed &pl : placed)
+        p.drawImage(pl.x - area.x(), pl.y - area.y(), byName.at(QString::fromLatin1(pl.name)));
+    return out;
+}
+
+// Every picture at four times its size on the window colour, with its name and its true
+// size beside it, so that a reviewer sees them as the window will show them, only larger.
 QImage contactSheet(const std::vector<std::pair<QString, QImage>> &images)
 {
-    const int scale = 4, cellW = 300, cellH = 230, columns = 4;
-    const int rows = int(images.size() + columns - 1) / columns;
-    QImage sheet(columns * cellW, rows * cellH, QImage::Format_RGB32);
+    const int scale = 4, margin = 12, sheetW = 1180;
+    std::map<QString, QImage> byName(images.begin(), images.end());
+    const QImage preview = linkPreview(byName);
+
+    // Flow the cells into rows.
+    struct Cell { QRect box; size_t index; };
+    std::vector<Cell> cells;
+    int x = margin, y = margin, rowH = 0;
+    for (size_t i = 0; i < images.size(); ++i) {
+        const QImage &img = images[i].second;
+        const int w = std::max(170, img.width() * scale + img.width() + 3 * margin);
+        const int h = img.height() * scale + 30;
+        if (x + w > sheetW) {
+            x = margin;
+            y += rowH + margin;
+            rowH = 0;
+        }
+        cells.push_back({QRect(x, y, w, h), i});
+        x += w + margin;
+        rowH = std::max(rowH, h);
+    }
+    const int previewTop = y + rowH + 2 * margin;
+    QImage sheet(sheetW, previewTop + 24 + preview.height() * 2 + margin, QImage::Format_RGB32);
     sheet.fill(QColor(207, 207, 207));
     QPainter p(&sheet);
     p.setFont(namedFont(u"Liberation Sans"_s, 13, false));
-    for (size_t i = 0; i < images.size(); ++i) {
-        const auto &[name, img] = images[i];
-        const int cx = int(i % columns) * cellW + 10, cy = int(i / columns) * cellH + 8;
-        p.setPen(Black);
-        p.drawText(cx, cy + 12,
-                   u"%1  %2x%3"_s.arg(name).arg(img.width()).arg(img.height()));
-        p.drawImage(cx, cy + 20, img);
-        p.drawImage(QRect(cx, cy + 24 + img.height(), img.width() * scale, img.height() * scale),
-                    img);
+    p.setPen(Black);
+    for (const Cell &cell : cells) {
+        const auto &[name, img] = images[cell.index];
+        const QPoint at = cell.box.topLeft();
+        p.drawText(at.x(), at.y() + 12, u"%1  %2x%3"_s.arg(name).arg(img.width()).arg(img.height()));
+        p.drawImage(QRect(at.x(), at.y() + 22, img.width() * scale, img.height() * scale), img);
+        p.drawImage(at.x() + img.width() * scale + margin, at.y() + 22, img);
     }
+    p.drawText(margin, previewTop + 12, u"the link as laid out in the main window (2x)"_s);
+    p.drawImage(QRect(margin, previewTop + 22, preview.width() * 2, preview.height() * 2), preview);
     return sheet;
 }
 
