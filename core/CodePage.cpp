@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace crc8 {
 
 QByteArray toCodePage(const QString &text)
@@ -42,6 +44,33 @@ QString clipToByteLimit(const QString &text, int maxBytes)
         i += step;
     }
     return text.left(i);
+}
+
+QString clipInsertion(const QString &before, const QString &after, int maxBytes)
+{
+    if (toCodePage(after).size() <= maxBytes)
+        return after;
+    // The edit replaced before[prefix, before.size() - suffix) by after[prefix, after.size() - suffix).
+    qsizetype prefix = 0;
+    const qsizetype common = std::min(before.size(), after.size());
+    while (prefix < common && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix
+           && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    // Never cut a surrogate pair at either seam.
+    if (prefix > 0 && after.at(prefix - 1).isHighSurrogate())
+        --prefix;
+    if (suffix > 0 && after.at(after.size() - suffix).isLowSurrogate())
+        --suffix;
+    const QString head = after.left(prefix);
+    const QString tail = after.right(suffix);
+    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    const int kept = static_cast<int>(toCodePage(head).size() + toCodePage(tail).size());
+    if (kept > maxBytes) // the text was already too long: keep what fits from the start
+        return clipToByteLimit(after, maxBytes);
+    return head + clipToByteLimit(inserted, maxBytes - kept) + tail;
 }
 
 } // namespace crc8

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void codePage();
     void decodingStopsAtZeroAndNeverFails();
     void clipKeepsWholeCharacters();
+    void clipInsertion_data();
+    void clipInsertion();
     void randomIsUniformAndSeedable();
     void flipAndSetBit();
     void singleAndDoubleSteps();
@@ -224,6 +226,37 @@ void TestCore::clipKeepsWholeCharacters()
     QCOMPARE(clipToByteLimit(pairs), pairs); // '?' is one byte
     const QString split = QString(167, QLatin1Char('x')) + QStringLiteral("\U0001F600");
     QCOMPARE(clipToByteLimit(split), QString(167, QLatin1Char('x')));
+}
+
+void TestCore::clipInsertion_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("expected");
+    const QString x160(160, QLatin1Char('x'));
+    QTest::newRow("fits") << QStringLiteral("ab") << QStringLiteral("abc") << QStringLiteral("abc");
+    QTest::newRow("paste at end cut") << x160 << x160 + QString(20, QLatin1Char('y'))
+                                      << x160 + QString(7, QLatin1Char('y'));
+    QTest::newRow("paste in the middle keeps the tail")
+        << QStringLiteral("ab") + x160 << QStringLiteral("a") + QString(20, QLatin1Char('y')) + QStringLiteral("b") + x160
+        << QStringLiteral("a") + QString(5, QLatin1Char('y')) + QStringLiteral("b") + x160;
+    QTest::newRow("chinese not split") << x160 + QStringLiteral("abcd")
+                                       << x160 + QStringLiteral("abcd中中")
+                                       << x160 + QStringLiteral("abcd中");
+    QTest::newRow("typing past the limit") << QString(167, QLatin1Char('x')) << QString(168, QLatin1Char('x'))
+                                           << QString(167, QLatin1Char('x'));
+    QTest::newRow("ten thousand at once") << QString() << QString(10000, QLatin1Char('z'))
+                                          << QString(167, QLatin1Char('z'));
+}
+
+void TestCore::clipInsertion()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, expected);
+    const QString got = crc8::clipInsertion(before, after);
+    QCOMPARE(got, expected);
+    QVERIFY(toCodePage(got).size() <= kMaxDataLength);
 }
 
 void TestCore::randomIsUniformAndSeedable()
