@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include <array>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -24,26 +23,24 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-// The About button's caption is kept as two tables whose byte-wise sums (mod 256) spell
-// the text and its terminating zero, so the name does not sit in the binary as a string.
+// The About button's caption is stored scrambled: two tables whose byte-wise sums (mod 256)
+// give the text and its terminating zero.
 constexpr std::array<unsigned char, 7> kAboutKey{0x9B, 0x3E, 0xE1, 0x27, 0xC4, 0x58, 0x73};
 constexpr std::array<unsigned char, 7> kAboutMix{0xB9, 0x23, 0x95, 0x4B, 0xA1, 0x14, 0x8D};
 
 QString aboutCaption()
 {
-    char text[kAboutKey.size()];
+    QByteArray text(kAboutKey.size(), '\0');
     for (std::size_t i = 0; i < kAboutKey.size(); ++i)
-        text[i] = static_cast<char>((kAboutKey[i] + kAboutMix[i]) & 0xFF);
-    return QString::fromLatin1(text, static_cast<qsizetype>(strnlen(text, sizeof text)));
+        text[qsizetype(i)] = static_cast<char>((kAboutKey[i] + kAboutMix[i]) & 0xFF);
+    const qsizetype end = text.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? text : text.left(end));
 }
 
 QString aboutHint()
 {
-    QString host = QUrl(HomePageAddress).host();
-    while (host.endsWith(u'/'))
-        host.chop(1);
-    return QStringList{u"Author:Tavrel"_s, u"Email:"_s + MailAddress, u"Http://"_s + host,
-                       u"for 9X/Me/NT/2K/XP/2003"_s}
+    return QStringList{u"Author:Tavrel"_s, u"Email:"_s + MailAddress,
+                       u"Http://"_s + QUrl(HomePageAddress).host(), u"for 9X/Me/NT/2K/XP/2003"_s}
         .join(u"\r\n"_s);
 }
 
