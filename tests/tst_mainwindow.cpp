@@ -324,19 +324,36 @@ private Q_SLOTS:
         QCOMPARE(opened, (QList<QUrl>{QUrl(HomePageAddress), QUrl(u"mailto:"_s + MailAddress)}));
     }
 
-    // The pictures fit themselves once they exist; the banner is stretched to its box.
-    void picturesFitThemselves()
+    // Every picture is there and sizes itself to it; only the banner is stretched to its box.
+    void pictures()
     {
+        int images = 0;
         for (QLabel *image : form->findChildren<QLabel *>()) {
             if (!image->objectName().startsWith(u"Image"_s))
                 continue;
-            if (image->objectName() == u"Image10") {
+            ++images;
+            QVERIFY2(!image->pixmap().isNull(), qPrintable(image->objectName()));
+            if (image->objectName() == u"Image10"_s) {
                 QCOMPARE(image->size(), QSize(185, 48));
                 QVERIFY(image->hasScaledContents());
-            } else if (!image->pixmap().isNull()) {
+            } else {
                 QCOMPARE(image->size(), image->pixmap().size());
+                QCOMPARE(image->size(), QSize(32, 32));
             }
         }
+        QCOMPARE(images, 24);
+        for (const char *name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton5", "SBCopy", "SBSave", "BSend"}) {
+            auto *b = control<QToolButton>(QString::fromLatin1(name));
+            QVERIFY2(!b->icon().isNull(), name);
+            QVERIFY2(b->text().isEmpty(), name);
+        }
+        QCOMPARE(form->BSend->iconSize(), QSize(52, 23));
+        QCOMPARE(form->SpeedButton1->iconSize(), QSize(16, 16));
+        // The copy button shows its own picture while disabled.
+        const QImage drawn = QImage(u":/pictures/copy_disabled.png"_s).convertToFormat(QImage::Format_ARGB32);
+        const QImage shown =
+            form->SBCopy->icon().pixmap(drawn.size(), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, drawn);
     }
 
     // Later siblings are drawn over earlier ones.
