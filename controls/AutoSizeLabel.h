@@ -13,6 +13,8 @@ public:
 
     void setText(const QString &text)
     {
+        if (text == QLabel::text())
+            return;
         QLabel::setText(text);
         adjustSize();
     }

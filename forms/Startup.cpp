@@ -3,6 +3,8 @@
 #include "forms/CDialog.h"
 #include "forms/CUnit.h"
 #include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +15,9 @@ void CreateWindows()
 {
     // The first window made is the main window; the others are made hidden.
     Form1 = new TForm1(nullptr);
-    // TODO(merge): Form2, Form3, Form4 and AboutBox are created here, in this order.
+    Form2 = new TForm2(nullptr);
+    Form3 = new TForm3(nullptr);
+    // TODO(merge): Form4 and AboutBox are created here, in this order.
     CDialogForm = new TCDialogForm(nullptr);
     CDialogForm->setObjectName(QStringLiteral("CDialogForm"));
     CForm = new TCForm(nullptr);
@@ -25,6 +29,10 @@ void CreateWindows()
         CForm = nullptr;
         delete CDialogForm;
         CDialogForm = nullptr;
+        delete Form3;
+        Form3 = nullptr;
+        delete Form2;
+        Form2 = nullptr;
         delete Form1;
         Form1 = nullptr;
     });

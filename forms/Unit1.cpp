@@ -3,13 +3,23 @@
 #include "controls/AutoSizeLabel.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
+#include "core/CodePage.h"
 #include "core/Crc8.h"
+#include "core/Frame.h"
+#include "core/Hex.h"
 #include "core/Random.h"
+#include "core/SendCycle.h"
+#include "core/Snapshot.h"
+#include "forms/Application.h"
 #include "forms/Links.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -78,6 +88,13 @@ TForm1::TForm1(QWidget *owner)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(u"Timer2"_s);
     Timer2->setInterval(2000);
+    SavePictureDialog1 = new QFileDialog(this);
+    SavePictureDialog1->setObjectName(u"SavePictureDialog1"_s);
+    SavePictureDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SavePictureDialog1->setNameFilters({u"Bitmaps (*.bmp)"_s, u"All (*)"_s});
+    SavePictureDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    chooseSnapshotPath = [this](const QString &name) { return askSnapshotPath(name); };
+    m_acceptedData = Edit1->text();
     connectHandlers();
 
     // The frame copies the layout's caption, "Tamsel", into its title bar here; the
@@ -334,26 +351,273 @@ void TForm1::showSecondary(QWidget *window)
     window->activateWindow();
 }
 
-// Worked examples and the reference listing: showSecondary(Form2 / Form3 / Form4) once
-// those windows join the program.
-void TForm1::SpeedButton1Click() {}
-void TForm1::SpeedButton2Click() {}
+void TForm1::SpeedButton1Click() { showSecondary(Form2); }
+void TForm1::SpeedButton2Click() { showSecondary(Form3); }
 void TForm1::SpeedButton3Click() {}
 
-// Send cycle, channel, log, automation and snapshot: bound here, filled in with their units.
-void TForm1::BSendClick() {}
+int TForm1::dataLength() const
+{
+    return static_cast<int>(crc8::toCodePage(Edit1->text()).size());
+}
+
+void TForm1::Edit1Change()
+{
+    // The frame and the log record have room for kMaxDataLength bytes; an edit that
+    // would pass it keeps what was there and takes as much of the new text as fits.
+    const QString text = Edit1->text();
+    const QString fitted = crc8::clipInsertion(m_acceptedData, text);
+    if (fitted != text) {
+        const int cursor = static_cast<int>(std::min(Edit1->cursorPosition() - (text.size() - fitted.size()), fitted.size()));
+        Edit1->setText(fitted); // runs this handler again with the fitted text
+        Edit1->setCursorPosition(std::max(cursor, 0));
+        return;
+    }
+    m_acceptedData = text;
+
+    for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit5, Edit6})
+        e->clear();
+    StaticText1->setText(QString());
+    Label8->setText(QString());
+    Label2->setText(QString());
+    Label14->setText(QString());
+    Label7->setText(QString());
+    Shape1->setBrushColor(QColor(207, 207, 207));
+
+    auto &sim = crc8::simulatorState();
+    const int n = crc8::loadData(sim, crc8::toCodePage(text));
+    Label1->setText(crc8::hexSpaced(crc8::frameBytes(sim, n)));
+}
+
+void TForm1::EncodeFrame()
+{
+    if (Edit1->text().isEmpty())
+        return;
+    auto &sim = crc8::simulatorState();
+    const int n = crc8::loadData(sim, crc8::toCodePage(Edit1->text()));
+    Label1->setText(crc8::hexSpaced(crc8::frameBytes(sim, n)));
+    const std::uint8_t crc = crc8::AppendCRC(sim, n, [this] { return GetGenPoly(); });
+    LabelCRC->setText(QString::asprintf("CRC=%02X(hex)", crc));
+
+    const QByteArray frame = crc8::frameBytes(sim, n + 1);
+    const QString run = crc8::hexRun(frame);
+    Label2->setText(crc8::hexSpaced(frame));
+    for (QLineEdit *e : {Edit2, Edit4, Edit5, Edit6})
+        e->setText(run);
+    Edit3->clear();
+    StaticText1->setText(QString());
+}
+
+void TForm1::BSendClick()
+{
+    EncodeFrame();
+    const std::array<QToolButton *, 12> counts{SBError_1bit, SBError_2bit, SBError_3bit, SBError_4bit,
+                                               SBError_5bit, SBError_6bit, SBError_7bit, SBError_8bit,
+                                               SBError_9bit, SBError_10bit, SBError_11bit, SBError_12bit};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (!counts[i]->isChecked())
+            continue;
+        const int n = static_cast<int>(i) + 1;
+        if (n == 1)
+            MakeSingleError();
+        else if (n == 2)
+            MakeDoubleError();
+        else
+            MakeMultiError(n);
+        break;
+    }
+    // SBDecode stays disabled, so the check is run directly rather than by a click.
+    SBDecodeClick();
+}
+
+// The encode button has no function: it stays disabled.
 void TForm1::SBEncodeClick() {}
-void TForm1::SBDecodeClick() {}
-void TForm1::Edit1Change() {}
-void TForm1::SBSetDataClick() {}
-void TForm1::SpeedButton4Click() {}
-void TForm1::SpeedButton6Click() {}
-void TForm1::ComboBox1Change() {}
-void TForm1::Timer1Timer() {}
-void TForm1::Timer2Timer() {}
-void TForm1::SpeedButton5Click() {}
-void TForm1::SBCopyClick() {}
-void TForm1::SBSaveClick() {}
+
+void TForm1::showFrameInTransit(int frameLength)
+{
+    Edit5->setText(crc8::hexRun(crc8::frameBytes(crc8::simulatorState(), frameLength)));
+}
+
+void TForm1::showErrorPositions(const crc8::ChannelResult &step)
+{
+    const auto named = [&](std::size_t i) {
+        return i < step.named.size() ? u"左数第"_s + QString::number(step.named[i] + 1) + u"位产生差错"_s
+                                     : QString();
+    };
+    StaticText1->setText(named(0));
+    StaticText2->setText(named(1));
+}
+
+void TForm1::MakeSingleError()
+{
+    RadioButton4->setChecked(true);
+    if (Edit2->text().isEmpty())
+        return;
+    const int L = dataLength() + 1;
+    const crc8::ChannelResult step = crc8::singleError(crc8::simulatorState(), L, randomSource);
+    if (!step.ran)
+        return;
+    ErrorBits = step.errorBits;
+    showErrorPositions(step);
+    showFrameInTransit(L);
+}
+
+void TForm1::MakeDoubleError()
+{
+    RadioButton4->setChecked(true);
+    if (Edit2->text().isEmpty())
+        return;
+    const int L = dataLength() + 1;
+    const crc8::ChannelResult step = crc8::doubleError(crc8::simulatorState(), L, randomSource);
+    if (!step.ran)
+        return;
+    ErrorBits = step.errorBits;
+    showErrorPositions(step);
+    showFrameInTransit(L);
+}
+
+void TForm1::MakeMultiError(int n)
+{
+    if (Edit2->text().isEmpty())
+        return;
+    const int L = dataLength() + 1;
+    const auto kind = RadioButton5->isChecked() ? crc8::ErrorKind::Burst : crc8::ErrorKind::Random;
+    const crc8::ChannelResult step = crc8::multiError(crc8::simulatorState(), L, n, kind, randomSource);
+    if (!step.ran)
+        return;
+    ErrorBits = step.errorBits;
+    showErrorPositions(step);
+    showFrameInTransit(L);
+}
+
+void TForm1::SBDecodeClick()
+{
+    if (Edit5->text().isEmpty())
+        return;
+    auto &sim = crc8::simulatorState();
+    sim.DataLength = dataLength();
+    const std::uint32_t remainder = crc8::checkFrame(sim, sim.DataLength, [this] { return GetGenPoly(); });
+    const QByteArray frame = crc8::frameBytes(sim, sim.DataLength + 1);
+    Label8->setText(crc8::hexSpaced(frame));
+    Edit4->setText(crc8::hexRun(frame));
+    Label7->setText(QString::asprintf("CRC=%02XH", remainder));
+
+    const bool passed = remainder == 0;
+    Shape1->setBrushColor(passed ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    Label14->setText(passed ? u"ok!"_s : u"error!"_s);
+    const QColor text = passed ? QApplication::palette().color(QPalette::WindowText) : QColor(255, 255, 0);
+    setColour(Label14, QPalette::WindowText, text);
+    setColour(Label7, QPalette::WindowText, text);
+    if (!passed) {
+        Edit3->clear();
+        return;
+    }
+    Edit3->setText(crc8::fromCodePage(crc8::frameBytes(sim, sim.DataLength)));
+    LogMissedDetection();
+}
+
+void TForm1::LogMissedDetection()
+{
+    if (SpeedButton13->isChecked())
+        return; // nothing was damaged, so passing is right
+    const auto kind = RadioButton5->isChecked() ? crc8::ErrorKind::Burst : crc8::ErrorKind::Random;
+    Memo1->appendPlainText(crc8::missRecord(Edit4->text(), Edit2->text(), Edit1->text(), GetGenPoly(),
+                                            kind, ErrorBits, SendCount));
+    ++MissCount;
+    LabelUE->setText(crc8::missRateText(MissCount, SendCount));
+}
+
+void TForm1::SpeedButton5Click()
+{
+    Memo1->setPlainText(u"校验失败记录"_s);
+    SendCount = 0;
+    MissCount = 0;
+}
+
+void TForm1::SBCopyClick()
+{
+    Memo1->selectAll();
+    QGuiApplication::clipboard()->setText(Memo1->toPlainText());
+}
+
+void TForm1::SBSetDataClick()
+{
+    const QString data = crc8::randomData(randomSource);
+    Label1->setText(crc8::hexSpaced(crc8::toCodePage(data)));
+    Label2->setText(QString());
+    Edit1->setText(data);
+    for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit5, Edit6})
+        e->clear();
+    StaticText1->setText(QString());
+}
+
+void TForm1::SpeedButton4Click()
+{
+    if (SpeedButton4->isChecked()) {
+        Timer1->start();
+        SpeedButton5Click();
+    } else {
+        Timer1->stop();
+        BSend->setEnabled(true);
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    BSendClick();
+    ++SendCount;
+    LabelCalnm->setText(QString::number(SendCount) + u"(累计)"_s);
+}
+
+void TForm1::SpeedButton6Click()
+{
+    if (SpeedButton6->isChecked())
+        Timer2->start();
+    else
+        Timer2->stop();
+}
+
+void TForm1::Timer2Timer() { SBSetDataClick(); }
+
+void TForm1::ComboBox1Change()
+{
+    const int seconds = ComboBox1->currentText().toInt();
+    if (seconds <= 0)
+        return;
+    // setInterval restarts a running timer, so a new full period begins at once.
+    if (Timer2->isActive())
+        Timer2->start(seconds * 1000);
+    else
+        Timer2->setInterval(seconds * 1000);
+}
+
+QString TForm1::askSnapshotPath(const QString &defaultName)
+{
+    SavePictureDialog1->setDefaultSuffix(u"txt"_s);
+    SavePictureDialog1->selectNameFilter(u"Bitmaps (*.bmp)"_s);
+    SavePictureDialog1->selectFile(defaultName);
+    if (SavePictureDialog1->exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = SavePictureDialog1->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void TForm1::SBSaveClick()
+{
+    // The picture is taken before the dialog opens: the dialog is not in it, and what
+    // changes while it is open does not reach the file.
+    const QRect area = frameGeometry();
+    QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    QImage picture = shown->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    if (picture.size() != area.size()) // on a screen with a device pixel ratio other than 1
+        picture = picture.scaled(area.size());
+
+    const QString chosen = chooseSnapshotPath(crc8::defaultSnapshotName(snapshotClock()));
+    if (chosen.isEmpty())
+        return;
+    const QString path = crc8::snapshotPath(chosen);
+    if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
+        Application::showException(u"Cannot create file %1"_s.arg(path));
+}
 
 void TForm1::showEvent(QShowEvent *event)
 {

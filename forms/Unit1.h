@@ -10,6 +10,11 @@
 // layout and is also findable by that objectName.
 #include "forms/CUnit.h"
 
+#include "core/Channel.h"
+
+#include <QDateTime>
+
+#include <functional>
 #include <memory>
 
 class AutoSizeLabel;
@@ -17,6 +22,7 @@ class EllipseShape;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
@@ -168,6 +174,22 @@ public:
 
     QTimer *Timer1 = nullptr; // continuous sending, 1 ms, off at start
     QTimer *Timer2 = nullptr; // timed data change, 2000 ms until an interval is picked
+    QFileDialog *SavePictureDialog1 = nullptr;
+
+    // The send cycle's steps; BSendClick runs them in order.
+    void EncodeFrame();
+    void MakeSingleError();
+    void MakeDoubleError();
+    void MakeMultiError(int n);
+    void LogMissedDetection();
+
+    // The draws of the channel steps and the random data; tests hand in a script.
+    crc8::RandomFn randomSource = crc8::random;
+
+    // Where the snapshot goes: asked with the default file name, returns the chosen
+    // path, or an empty text when the user cancels. Tests replace it and the clock.
+    std::function<QString(const QString &defaultName)> chooseSnapshotPath;
+    std::function<QDateTime()> snapshotClock = [] { return QDateTime::currentDateTime(); };
 
 public Q_SLOTS:
     void BSendClick();
@@ -200,6 +222,13 @@ private:
     void connectHandlers();
     // Shows a secondary window without making it modal and brings it to the front.
     void showSecondary(QWidget *window);
+    // Length in code-page bytes of the data text, taken anew every time.
+    int dataLength() const;
+    void showFrameInTransit(int frameLength);
+    void showErrorPositions(const crc8::ChannelResult &step);
+    QString askSnapshotPath(const QString &defaultName);
+
+    QString m_acceptedData; // the data text as last accepted, to keep it within the limit
 
     std::unique_ptr<Ui::TForm1> ui;
     bool m_centred = false;

@@ -1,0 +1,354 @@
+// The send cycle, the channel steps and the missed-detection log, driven through the
+// real main window.
+#include "controls/AutoSizeLabel.h"
+#include "controls/EllipseShape.h"
+#include "controls/Fonts.h"
+#include "core/CodePage.h"
+#include "core/Crc8.h"
+#include "core/Random.h"
+#include "core/SimState.h"
+#include "forms/Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <bit>
+#include <deque>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QColor off(207, 207, 207), lime(0, 255, 0), red(255, 0, 0), yellow(255, 255, 0);
+
+// Plays back the given draws, then falls back to the seeded engine.
+crc8::RandomFn script(std::deque<int> draws)
+{
+    auto queue = std::make_shared<std::deque<int>>(std::move(draws));
+    return [queue](int n) {
+        if (queue->empty())
+            return crc8::random(n);
+        const int v = queue->front();
+        queue->pop_front();
+        return v;
+    };
+}
+
+QColor textColour(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+
+int popcount(const QByteArray &a, const QByteArray &b)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        n += std::popcount(static_cast<unsigned>(static_cast<std::uint8_t>(a[i] ^ b[i])));
+    return n;
+}
+} // namespace
+
+class TestSimulation : public QObject
+{
+    Q_OBJECT
+    TForm1 *f = nullptr;
+
+    void errorCount(QToolButton *b) { b->click(); }
+    QStringList logLines() const { return f->Memo1->toPlainText().split(u'\n'); }
+
+private Q_SLOTS:
+    void initTestCase() { installFontSubstitutes(); }
+
+    void init()
+    {
+        f = new TForm1(nullptr);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+
+    void cleanup()
+    {
+        delete f;
+        f = nullptr;
+    }
+
+    void workedExample()
+    {
+        // The user types "abc" into an empty field.
+        f->Edit1->clear();
+        f->Edit1->setFocus();
+        QTest::keyClicks(f->Edit1, u"abc"_s);
+        for (QLineEdit *e : {f->Edit2, f->Edit3, f->Edit4, f->Edit5, f->Edit6})
+            QVERIFY(e->text().isEmpty());
+        for (AutoSizeLabel *l : {f->StaticText1, f->Label8, f->Label2, f->Label14, f->Label7})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        QCOMPARE(f->Shape1->brushColor(), off);
+        QCOMPARE(f->Label1->text(), u"61 62 63 "_s);
+        QCOMPARE(crc8::simulatorState().DataLength, 3);
+        QCOMPARE(f->StaticText3->text(), u"      "_s); // no CRC computed yet
+
+        f->EncodeFrame();
+        QCOMPARE(f->StaticText3->text(), u"CRC-8=101H"_s);
+        QCOMPARE(f->LabelCRC->text(), u"CRC=5F(hex)"_s);
+        QCOMPARE(f->Label2->text(), u"61 62 63 5F "_s);
+        for (QLineEdit *e : {f->Edit2, f->Edit4, f->Edit5, f->Edit6})
+            QCOMPARE(e->text(), u"6162635F"_s);
+        QVERIFY(f->Edit3->text().isEmpty());
+        QCOMPARE(crc8::simulatorState().FrameBuffer[4], 0);
+
+        f->BSendClick();
+        QCOMPARE(f->Edit5->text(), u"6162635F"_s);
+        QCOMPARE(f->Label8->text(), u"61 62 63 5F "_s);
+        QCOMPARE(f->Edit4->text(), u"6162635F"_s);
+        QCOMPARE(f->Label7->text(), u"CRC=00H"_s);
+        QCOMPARE(f->Shape1->brushColor(), lime);
+        QCOMPARE(f->Label14->text(), u"ok!"_s);
+        QCOMPARE(f->Edit3->text(), u"abc"_s);
+        QCOMPARE(logLines(), QStringList{u"校验失败记录"_s});
+        QCOMPARE(f->MissCount, 0);
+
+        // A second send with unchanged data shows the same.
+        f->BSendClick();
+        QCOMPARE(f->Edit3->text(), u"abc"_s);
+        QCOMPARE(f->Label7->text(), u"CRC=00H"_s);
+    }
+
+    void detectedSingleError()
+    {
+        f->RadioButton5->setChecked(true);
+        errorCount(f->SBError_1bit);
+        f->randomSource = script({6});
+        f->BSendClick();
+        QVERIFY(f->RadioButton4->isChecked()); // the 1-bit step switches to random errors
+        QCOMPARE(f->StaticText1->text(), u"左数第7位产生差错"_s);
+        QVERIFY(f->StaticText2->text().isEmpty());
+        QCOMPARE(f->Edit5->text(), u"6362635F"_s);
+        QCOMPARE(f->Edit6->text(), u"6162635F"_s); // the frame as sent
+        QCOMPARE(f->Label8->text(), u"63 62 63 5F "_s);
+        QCOMPARE(f->Edit4->text(), u"6362635F"_s);
+        QCOMPARE(f->Label7->text(), u"CRC=2CH"_s);
+        QCOMPARE(f->Shape1->brushColor(), red);
+        QCOMPARE(f->Label14->text(), u"error!"_s);
+        QCOMPARE(textColour(f->Label14), yellow);
+        QCOMPARE(textColour(f->Label7), yellow);
+        QVERIFY(f->Edit3->text().isEmpty());
+        QCOMPARE(f->ErrorBits, 1);
+        QCOMPARE(f->MissCount, 0);
+
+        // The next passing check puts both lamp texts back to window text.
+        errorCount(f->SpeedButton13);
+        f->BSendClick();
+        QCOMPARE(textColour(f->Label14), QApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(textColour(f->Label7), QApplication::palette().color(QPalette::WindowText));
+    }
+
+    void missedDetectionIsLogged()
+    {
+        errorCount(f->SBError_4bit);
+        f->SendCount = 5;
+        f->randomSource = script({0, 6, 7, 8});
+        f->BSendClick();
+        QCOMPARE(f->Edit5->text(), u"E2E2635F"_s);
+        QCOMPARE(f->Shape1->brushColor(), lime);
+        QCOMPARE(f->Label14->text(), u"ok!"_s);
+        QCOMPARE(f->Edit3->text(), crc8::fromCodePage(QByteArray("\xE2\xE2\x63")));
+        QCOMPARE(logLines().size(), 2);
+        QCOMPARE(logLines().last(), u"E2E2635F,6162635F[abc],107H,随机差错4(bit),第5次计算。"_s);
+        QCOMPARE(f->MissCount, 1);
+        QCOMPARE(f->LabelUE->text(), u"漏检率: 20.000%"_s);
+        QVERIFY(f->StaticText1->text().isEmpty());
+        QVERIFY(f->StaticText2->text().isEmpty());
+    }
+
+    void burstRecordAndZeroSendCount()
+    {
+        // Generator 100H passes everything: a burst is a sure missed detection.
+        f->RadioButton3->click();
+        f->CheckBox0->click();
+        f->RadioButton5->setChecked(true);
+        errorCount(f->SBError_3bit);
+        f->Edit1->setText(u"a,[b]%s"_s);
+        f->BSendClick();
+        QCOMPARE(f->MissCount, 1);
+        const QString line = logLines().last();
+        QVERIFY2(line.contains(u"[a,[b]%s],100H,突发差错3(bit),第0次计算。"_s), qPrintable(line));
+        QCOMPARE(f->LabelUE->text(), u"漏检率: 未计数"_s);
+    }
+
+    void doubleStepRemembersAndSwitchesKind()
+    {
+        f->RadioButton3->click();
+        f->CheckBox0->click(); // 100H: errors in the data pass
+        f->RadioButton5->setChecked(true);
+        errorCount(f->SBError_2bit);
+        f->randomSource = script({0, 3, 9});
+        f->BSendClick();
+        QVERIFY(f->RadioButton4->isChecked());
+        QCOMPARE(f->StaticText1->text(), u"左数第4位产生差错"_s);  // 0 is the pair memory's
+        QCOMPARE(f->StaticText2->text(), u"左数第10位产生差错"_s);
+        QVERIFY(logLines().last().endsWith(u"随机差错2(bit),第0次计算。"_s));
+
+        // StaticText2 keeps the second position through a send without errors and a
+        // data change; LabelCRC keeps the last CRC through the data change.
+        errorCount(f->SpeedButton13);
+        f->BSendClick();
+        QCOMPARE(f->StaticText2->text(), u"左数第10位产生差错"_s);
+        const QString crc = f->LabelCRC->text();
+        f->Edit1->setText(u"xyz"_s);
+        QCOMPARE(f->StaticText2->text(), u"左数第10位产生差错"_s);
+        QCOMPARE(f->LabelCRC->text(), crc);
+        QVERIFY(f->StaticText1->text().isEmpty());
+    }
+
+    void emptyDataChangesNothing()
+    {
+        f->Edit1->clear();
+        errorCount(f->SBError_2bit);
+        f->RadioButton5->setChecked(true);
+        const QString crc = f->LabelCRC->text();
+        f->BSendClick();
+        QVERIFY(f->RadioButton4->isChecked()); // the only effect of the 2-bit step
+        QCOMPARE(f->LabelCRC->text(), crc);
+        for (QLineEdit *e : {f->Edit2, f->Edit3, f->Edit4, f->Edit5, f->Edit6})
+            QVERIFY(e->text().isEmpty());
+        QCOMPARE(f->Shape1->brushColor(), off);
+        QVERIFY(f->Label14->text().isEmpty());
+        QCOMPARE(f->Label1->text(), QString());
+        QCOMPARE(f->ErrorBits, 0);
+    }
+
+    void chineseCountsTwoBytes()
+    {
+        f->Edit1->clear();
+        QTest::sendKeyEvent(QTest::Click, f->Edit1, Qt::Key_unknown, u"a中"_s, Qt::NoModifier);
+        QCOMPARE(f->Edit1->text(), u"a中"_s);
+        QCOMPARE(f->Label1->text(), u"61 D6 D0 "_s);
+        f->BSendClick();
+        const auto crc = crc8::referenceCrc(reinterpret_cast<const std::uint8_t *>("a\xD6\xD0"), 3, 0x107);
+        const QString frame = u"61D6D0"_s + QString::asprintf("%02X", crc);
+        QCOMPARE(f->Edit2->text(), frame);
+        QCOMPARE(f->Edit4->text(), frame);
+        QCOMPARE(f->Label8->text(), u"61 D6 D0 "_s + QString::asprintf("%02X ", crc));
+        QCOMPARE(f->LabelCRC->text(), QString::asprintf("CRC=%02X(hex)", crc));
+        QCOMPARE(f->Edit3->text(), u"a中"_s);
+        QCOMPARE(crc8::simulatorState().DataLength, 3);
+    }
+
+    void resetAndCopy()
+    {
+        errorCount(f->SBError_4bit);
+        f->randomSource = script({0, 6, 7, 8});
+        f->SendCount = 5;
+        f->BSendClick();
+        QCOMPARE(f->MissCount, 1);
+        f->SBCopyClick();
+        QCOMPARE(QGuiApplication::clipboard()->text(), f->Memo1->toPlainText());
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"校验失败记录\nE2E2635F"_s));
+        QVERIFY(f->Memo1->textCursor().hasSelection());
+
+        f->SpeedButton5Click();
+        QCOMPARE(logLines(), QStringList{u"校验失败记录"_s});
+        QCOMPARE(f->SendCount, 0);
+        QCOMPARE(f->MissCount, 0);
+        QCOMPARE(f->LabelUE->text(), u"漏检率: 20.000%"_s); // kept until the next miss
+        f->SBCopyClick();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"校验失败记录"_s);
+    }
+
+    void dataFieldKeepsWithinTheLimit_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        const QString x166(166, u'x');
+        QTest::newRow("ten thousand characters") << QString() << QString(10000, u'p') << QString(167, u'p');
+        QTest::newRow("chinese not split") << x166 << u"中"_s << x166;
+        QTest::newRow("what was there stays") << u"abc"_s << QString(300, u'q') << u"abc"_s + QString(164, u'q');
+        QTest::newRow("control characters") << QString() << u"a\tb\x01"_s << u"a\tb\x01"_s;
+        QTest::newRow("zero character") << QString() << u"ab"_s + QChar(0) + u"cd"_s << u"ab"_s + QChar(0) + u"cd"_s;
+        QTest::newRow("no code page mapping") << QString() << u"\u0E01\U0001F600z"_s << u"\u0E01\U0001F600z"_s;
+    }
+
+    void dataFieldKeepsWithinTheLimit()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        f->Edit1->setText(before);
+        f->Edit1->setCursorPosition(static_cast<int>(before.size()));
+        QGuiApplication::clipboard()->setText(pasted);
+        f->Edit1->paste();
+        QCOMPARE(f->Edit1->text(), after);
+        QVERIFY(crc8::toCodePage(f->Edit1->text()).size() <= crc8::kMaxDataLength);
+        // Every step of the cycle runs on it without leaving the frame.
+        for (QToolButton *b : {f->SBError_1bit, f->SBError_2bit, f->SBError_12bit}) {
+            errorCount(b);
+            f->BSendClick();
+            QVERIFY(!f->Edit4->text().isEmpty());
+            QCOMPARE(f->Edit4->text().size(), 2 * (crc8::toCodePage(after).size() + 1));
+        }
+        f->RadioButton5->setChecked(true);
+        f->BSendClick();
+    }
+
+    void damagedZeroByteEndsReceivedText()
+    {
+        // Generator 100H passes every frame; a 3-bit burst in "a" + 0x61 ... is detected
+        // otherwise. Damage that turns a data byte into 00 ends the received text there.
+        f->RadioButton3->click();
+        f->CheckBox0->click();
+        f->Edit1->setText(u"aab"_s);
+        errorCount(f->SBError_3bit);
+        // 'a' = 01100001: flipping bits 1, 2 and 7 of the second byte (positions 9, 10, 15) gives 00.
+        f->randomSource = script({9, 10, 15});
+        f->BSendClick();
+        QCOMPARE(f->Label14->text(), u"ok!"_s);
+        QCOMPARE(f->Edit3->text(), u"a"_s);
+    }
+
+    void oddErrorsAndShortBurstsAreAlwaysCaught_data()
+    {
+        QTest::addColumn<bool>("use131");
+        QTest::newRow("107H") << false;
+        QTest::newRow("131H") << true;
+    }
+
+    void oddErrorsAndShortBurstsAreAlwaysCaught()
+    {
+        // Both words have the factor x + 1, so every odd number of damaged bits is
+        // caught; and no burst of up to 8 bits escapes an 8-bit check.
+        QFETCH(bool, use131);
+        if (use131)
+            f->RadioButton2->click();
+        const std::array<QToolButton *, 12> counts{
+            f->SBError_1bit, f->SBError_2bit, f->SBError_3bit, f->SBError_4bit, f->SBError_5bit, f->SBError_6bit,
+            f->SBError_7bit, f->SBError_8bit, f->SBError_9bit, f->SBError_10bit, f->SBError_11bit, f->SBError_12bit};
+        crc8::seedRandom(use131 ? 131 : 107);
+        for (int round = 0; round < 1500; ++round) {
+            f->SBSetDataClick();
+            const int n = 1 + round % 12;
+            const bool burst = n >= 3 && round % 2;
+            if (!burst && n % 2 == 0)
+                continue;
+            if (burst && n > 8)
+                continue;
+            (burst ? f->RadioButton5 : f->RadioButton4)->setChecked(true);
+            errorCount(counts[static_cast<std::size_t>(n - 1)]);
+            f->BSendClick();
+            const QByteArray sent = QByteArray::fromHex(f->Edit6->text().toLatin1());
+            const QByteArray got = QByteArray::fromHex(f->Edit5->text().toLatin1());
+            const int bits = popcount(sent, got);
+            QVERIFY(burst ? bits >= 2 && bits <= n : bits == n);
+            QVERIFY2(f->Label14->text() == u"error!"_s,
+                     qPrintable(f->Edit6->text() + u" -> "_s + f->Edit5->text()));
+        }
+        QCOMPARE(f->MissCount, 0);
+    }
+};
+
+QTEST_MAIN(TestSimulation)
+#include "tst_simulation.moc"
