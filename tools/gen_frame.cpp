@@ -171,6 +171,9 @@ QImage titleLeft(bool active)
     field.lineTo(0, 28);
     field.closeSubpath();
     paintCornerField(p, field, 81, true, false);
+    // Below the corner field the left border's blue columns run on down to meet it.
+    for (int x = 0; x < 5; ++x)
+        p.fillRect(x, 28, 1, 21, mix(QColor(0x7FA6C7), QColor(0x2F6CA0), x / 4.0));
     paintSlopeHighlight(p, slope.translated(1.2, 0.6));
 
     QPainterPath band;
