@@ -2,6 +2,7 @@
 
 #include "controls/Fonts.h"
 #include "forms/Links.h"
+#include "ui_About.h"
 
 #include <QIcon>
 #include <QImage>
@@ -42,8 +43,17 @@ void linkButton(QToolButton *b, const QString &caption, const QString &glyph)
 
 TAboutBox::TAboutBox(QWidget *owner)
     : TCDialogForm(owner)
+    , ui(std::make_unique<Ui::TAboutBox>())
 {
-    setupUi(this);
+    ui->setupUi(this);
+    Image1 = ui->Image1;
+    Label1 = ui->Label1;
+    Label5 = ui->Label5;
+    Label6 = ui->Label6;
+    Label4 = ui->Label4;
+    SBWWW = ui->SBWWW;
+    SBEmail = ui->SBEmail;
+    Image2 = ui->Image2;
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 11));
     Label5->setFont(layoutFont(QStringLiteral("Arial"), 16, true));
     for (QLabel *l : {Label1, Label5, Label6, Label4})

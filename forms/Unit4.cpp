@@ -1,6 +1,7 @@
 #include "forms/Unit4.h"
 
 #include "controls/Fonts.h"
+#include "ui_Unit4.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -9,8 +10,10 @@ TForm4 *Form4 = nullptr;
 
 TForm4::TForm4(QWidget *owner)
     : TCDialogForm(owner)
+    , ui(std::make_unique<Ui::TForm4>())
 {
-    setupUi(this);
+    ui->setupUi(this);
+    Memo1 = ui->Memo1;
     Memo1->setFont(layoutFont(QStringLiteral("Courier New"), 13));
     completeFrame();
     Memo1->setGeometry(frameClientRect());

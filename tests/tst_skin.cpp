@@ -111,6 +111,7 @@ private Q_SLOTS:
     void hintSettings();
     void hintHoldBack_data();
     void hintHoldBack();
+    void hintsFollowTheMouse();
     void render();
 };
 
@@ -478,6 +479,19 @@ void TestSkin::hintHoldBack()
     QFETCH(int, sinceMove);
     QFETCH(int, holdBack);
     QCOMPARE(::hintHoldBack(tipShowing, sinceMove), holdBack);
+}
+
+// The balls show their hints on hover, and the next ball's hint follows while one is up.
+void TestSkin::hintsFollowTheMouse()
+{
+    MainLike f;
+    showAt(&f, {20, 20});
+    QTest::mouseMove(f.windowHandle(), {12, 12});
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), u"Minimized/Normal"_s);
+    QTest::mouseMove(f.windowHandle(), {30, 12});
+    QTRY_COMPARE(QToolTip::text(), u"OnTop/Normal"_s);
+    QToolTip::hideText();
 }
 
 // With CRC8_RENDER_DIR set, saves what the frame looks like for a person to check.
