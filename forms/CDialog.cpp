@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+TCDialogForm *CDialogForm = nullptr;
+
 TCDialogForm::TCDialogForm(QWidget *owner)
     : TCForm(owner)
 {

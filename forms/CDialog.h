@@ -9,3 +9,5 @@ public:
     explicit TCDialogForm(QWidget *owner = nullptr);
     ~TCDialogForm() override;
 };
+
+extern TCDialogForm *CDialogForm;
