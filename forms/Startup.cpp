@@ -1,23 +1,24 @@
 #include "forms/Startup.h"
 
+#include "forms/About.h"
 #include "forms/CDialog.h"
 #include "forms/CUnit.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
+#include "forms/Unit4.h"
 
 #include <QCoreApplication>
-
-TCDialogForm *CDialogForm = nullptr;
-TCForm *CForm = nullptr;
 
 void CreateWindows()
 {
     // The first window made is the main window; the others are made hidden.
     Form1 = new TForm1(nullptr);
+    TCForm::setMainForm(Form1);
     Form2 = new TForm2(nullptr);
     Form3 = new TForm3(nullptr);
-    // TODO(merge): Form4 and AboutBox are created here, in this order.
+    Form4 = new TForm4(nullptr);
+    AboutBox = new TAboutBox(nullptr);
     CDialogForm = new TCDialogForm(nullptr);
     CDialogForm->setObjectName(QStringLiteral("CDialogForm"));
     CForm = new TCForm(nullptr);
@@ -29,6 +30,10 @@ void CreateWindows()
         CForm = nullptr;
         delete CDialogForm;
         CDialogForm = nullptr;
+        delete AboutBox;
+        AboutBox = nullptr;
+        delete Form4;
+        Form4 = nullptr;
         delete Form3;
         Form3 = nullptr;
         delete Form2;

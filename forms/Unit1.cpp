@@ -3,6 +3,7 @@
 #include "controls/AutoSizeLabel.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
+#include "controls/Hints.h"
 #include "core/CodePage.h"
 #include "core/Crc8.h"
 #include "core/Frame.h"
@@ -14,6 +15,7 @@
 #include "forms/Links.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
+#include "forms/Unit4.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
@@ -101,9 +103,8 @@ TForm1::TForm1(QWidget *owner)
     // caption set further down is the window's own text and never reaches the title bar.
     completeFrame();
 
-    // TODO(merge): call the skin's application hint settings here once CUnit provides
-    // them (hints on, yellow, 100 ms before a hint, 50 ms between hints, 25 s shown).
-    // The frame has already applied them; the main window applies them once more.
+    // The frame has applied the hint settings already; the main window applies them again.
+    applyHintSettings();
 
     crc8::seedRandomFromClock();
     SpeedButtonAbout->setText(aboutCaption());
@@ -353,7 +354,7 @@ void TForm1::showSecondary(QWidget *window)
 
 void TForm1::SpeedButton1Click() { showSecondary(Form2); }
 void TForm1::SpeedButton2Click() { showSecondary(Form3); }
-void TForm1::SpeedButton3Click() {}
+void TForm1::SpeedButton3Click() { showSecondary(Form4); }
 
 int TForm1::dataLength() const
 {
