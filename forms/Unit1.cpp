@@ -56,6 +56,14 @@ QString aboutHint()
         .join(u"\r\n"_s);
 }
 
+// Writes a display only when its text changes: the send cycle rewrites its fields at
+// every tick of continuous sending, mostly with what they already show.
+void showText(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
 void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette p = w->palette();
@@ -324,7 +332,12 @@ int TForm1::GetGenPoly()
         if (terms[k]->isChecked())
             word |= 1 << k;
     }
-    StaticText3->setText(QString::asprintf("CRC-8=%03XH", word));
+    // Asked once per byte: format the label only when the ticked word has changed.
+    if (word != m_labelWord) {
+        m_labelWord = word;
+        m_labelText = QString::asprintf("CRC-8=%03XH", word);
+    }
+    StaticText3->setText(m_labelText);
     if (RadioButton3->isChecked())
         return word;
     if (RadioButton1->isChecked())
@@ -403,7 +416,7 @@ void TForm1::EncodeFrame()
     const QString run = crc8::hexRun(frame);
     Label2->setText(crc8::hexSpaced(frame));
     for (QLineEdit *e : {Edit2, Edit4, Edit5, Edit6})
-        e->setText(run);
+        showText(e, run);
     Edit3->clear();
     StaticText1->setText(QString());
 }
@@ -435,7 +448,7 @@ void TForm1::SBEncodeClick() {}
 
 void TForm1::showFrameInTransit(int frameLength)
 {
-    Edit5->setText(crc8::hexRun(crc8::frameBytes(crc8::simulatorState(), frameLength)));
+    showText(Edit5, crc8::hexRun(crc8::frameBytes(crc8::simulatorState(), frameLength)));
 }
 
 void TForm1::showErrorPositions(const crc8::ChannelResult &step)
@@ -499,7 +512,7 @@ void TForm1::SBDecodeClick()
     const std::uint32_t remainder = crc8::checkFrame(sim, sim.DataLength, [this] { return GetGenPoly(); });
     const QByteArray frame = crc8::frameBytes(sim, sim.DataLength + 1);
     Label8->setText(crc8::hexSpaced(frame));
-    Edit4->setText(crc8::hexRun(frame));
+    showText(Edit4, crc8::hexRun(frame));
     Label7->setText(QString::asprintf("CRC=%02XH", remainder));
 
     const bool passed = remainder == 0;
@@ -512,7 +525,7 @@ void TForm1::SBDecodeClick()
         Edit3->clear();
         return;
     }
-    Edit3->setText(crc8::fromCodePage(crc8::frameBytes(sim, sim.DataLength)));
+    showText(Edit3, crc8::fromCodePage(crc8::frameBytes(sim, sim.DataLength)));
     LogMissedDetection();
 }
 
@@ -618,6 +631,28 @@ void TForm1::SBSaveClick()
     const QString path = crc8::snapshotPath(chosen);
     if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
         Application::showException(u"Cannot create file %1"_s.arg(path));
+}
+
+// Continuous sending changes the displays up to a thousand times a second, far more
+// often than a screen can show. While it runs, the window repaints at most every
+// 15 ms; what is painted is always the state after the latest tick.
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest && Timer1->isActive()) {
+        constexpr qint64 kFramePeriodMs = 15;
+        if (m_sincePaint.isValid() && m_sincePaint.elapsed() < kFramePeriodMs) {
+            if (!m_paintDeferred) {
+                m_paintDeferred = true;
+                QTimer::singleShot(kFramePeriodMs - m_sincePaint.elapsed(), this, [this] {
+                    m_paintDeferred = false;
+                    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+                });
+            }
+            return true;
+        }
+        m_sincePaint.start();
+    }
+    return TCForm::event(event);
 }
 
 void TForm1::showEvent(QShowEvent *event)

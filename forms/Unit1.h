@@ -13,6 +13,7 @@
 #include "core/Channel.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include <functional>
 #include <memory>
@@ -212,6 +213,7 @@ public Q_SLOTS:
     void SpeedButtonAboutClick();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -228,6 +230,10 @@ private:
     void showErrorPositions(const crc8::ChannelResult &step);
     QString askSnapshotPath(const QString &defaultName);
 
+    QElapsedTimer m_sincePaint; // paced repainting while sending continuously
+    bool m_paintDeferred = false;
+    int m_labelWord = -1; // the custom word StaticText3 was last formatted for
+    QString m_labelText;
     QString m_acceptedData; // the data text as last accepted, to keep it within the limit
 
     std::unique_ptr<Ui::TForm1> ui;

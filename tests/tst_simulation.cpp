@@ -310,6 +310,30 @@ private Q_SLOTS:
         QCOMPARE(f->Edit3->text(), u"a"_s);
     }
 
+    void displaysKeepRepaintingWhileSendingContinuously()
+    {
+        // Repaints are paced while the 1 ms timer runs, never stopped.
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        f->Edit5->installEventFilter(&counter);
+        f->SBError_1bit->click();
+        f->SpeedButton4->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f->SendCount > 50 && counter.paints > 3, 10000);
+        f->SpeedButton4->click();
+        const int ticks = f->SendCount;
+        QTest::qWait(50);
+        QCOMPARE(f->SendCount, ticks); // stopped
+        const int before = counter.paints;
+        f->BSendClick();
+        QTRY_VERIFY(counter.paints > before); // a manual send repaints at once again
+    }
+
     void oddErrorsAndShortBurstsAreAlwaysCaught_data()
     {
         QTest::addColumn<bool>("use131");
