@@ -1,5 +1,7 @@
 #include "controls/Fonts.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 
 void installFontSubstitutes()
@@ -24,4 +26,11 @@ QFont layoutFont(const QString &family, int pixelHeight, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+void fitLineHeight(QLabel *label)
+{
+    const int line = QFontMetrics(label->font()).height();
+    if (label->height() < line)
+        label->resize(label->width(), line);
 }

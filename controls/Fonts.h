@@ -8,5 +8,12 @@
 
 void installFontSubstitutes();
 
+class QLabel;
+
+// A fixed-size label as tall as the lines of its font, if the layout made it shorter:
+// the substitute faces have taller lines than the faces the layouts were made for, and
+// a label cut at the layout's height would clip the tops of its characters.
+void fitLineHeight(QLabel *label);
+
 // A font by face and character height in pixels, as the layouts give them.
 QFont layoutFont(const QString &family, int pixelHeight, bool bold = false, bool italic = false);

@@ -265,6 +265,9 @@ void TForm1::applyFontsAndColours()
     Label15->setFont(layoutFont(u"Arial"_s, 19, false, true));
     Label14->setFont(layoutFont(u"Arial"_s, 16, true));
 
+    for (QLabel *label : {LabelCalnm, LabelUE, Label20, Label21})
+        fitLineHeight(label);
+
     const QColor yellow(255, 255, 0), navy(0, 0, 128), maroon(128, 0, 0), grey(128, 128, 128);
     setColour(Label12, QPalette::WindowText, grey);
     setColour(Label15, QPalette::WindowText, grey);

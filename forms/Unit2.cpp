@@ -31,6 +31,8 @@ TForm2::TForm2(QWidget *owner)
 
     setFixedSize(327, 321);
     setFont(layoutFont(u"宋体"_s, 12));
+    for (QLabel *label : {Label1, Label3, Label5, Label6})
+        fitLineHeight(label);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);

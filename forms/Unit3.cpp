@@ -36,6 +36,8 @@ TForm3::TForm3(QWidget *owner)
     setFont(layoutFont(u"宋体"_s, 12));
     Label3->setFont(layoutFont(u"宋体"_s, 15));
     Label4->setFont(layoutFont(u"宋体"_s, 15));
+    for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+        fitLineHeight(label);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);

@@ -477,7 +477,12 @@ void TestExamples::controls()
     auto *label = w->findChild<QLabel *>(QLatin1String(c.name));
     QVERIFY(label);
     QCOMPARE(label->parentWidget(), w.get());
-    QCOMPARE(label->geometry(), c.geometry);
+    QCOMPARE(label->pos(), c.geometry.topLeft());
+    QCOMPARE(label->width(), c.geometry.width());
+    // A text label grows to a line of its substitute face where that is taller than the
+    // layout's box, so the tops of its characters are not cut off.
+    const int line = c.text.isEmpty() ? 0 : QFontMetrics(label->font()).height();
+    QCOMPARE(label->height(), std::max(c.geometry.height(), line));
 
     // Creation order is drawing order: the controls are the window's children in the
     // order of the layout, so the pointers lie over the figure.

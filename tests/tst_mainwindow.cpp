@@ -169,7 +169,10 @@ private Q_SLOTS:
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QCOMPARE(w->pos(), place);
         if (size.isValid()) {
-            QCOMPARE(w->size(), size);
+            QCOMPARE(w->width(), size.width());
+            // A fixed-size label grows to a line of its substitute face where that is taller.
+            const bool label = qobject_cast<QLabel *>(w) && !name.startsWith(u"Image"_s);
+            QCOMPARE(w->height(), label ? std::max(size.height(), w->fontMetrics().height()) : size.height());
         } else {
             QVERIFY(qobject_cast<AutoSizeLabel *>(w));
             QCOMPARE(w->size(), w->sizeHint());

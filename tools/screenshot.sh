@@ -67,11 +67,22 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
     if [[ $root -eq 1 ]]; then shot mainwindow.png; else
         import -window "$wid" "$out/mainwindow.png"; echo "$out/mainwindow.png"; fi
 
+    # Takes a secondary window off the screen again, so that it covers no button of
+    # the next view.
+    unmap() {
+        xdotool search --onlyvisible --name "$1" 2>/dev/null | while read -r w; do
+            xdotool windowunmap "$w"
+        done
+        sleep 0.5
+    }
+
     # Places in the window: a control's place in its group plus the group's place.
-    if [[ $listing -eq 1 ]]; then click $((444 + 12)) $((148 + 12)); shot listing.png; fi
+    if [[ $listing -eq 1 ]]; then
+        click $((444 + 12)) $((148 + 12)); shot listing.png; unmap 'CRC-8 Coding'
+    fi
     if [[ $examples -eq 1 ]]; then
-        click $((12 + 160 + 12)) $((168 + 92 + 12)); shot example_encode.png
-        click $((476 + 156 + 12)) $((64 + 228 + 12)); shot example_decode.png
+        click $((12 + 160 + 12)) $((168 + 92 + 12)); shot example_encode.png; unmap '编码过程'
+        click $((476 + 156 + 12)) $((64 + 228 + 12)); shot example_decode.png; unmap '校验过程'
     fi
     # The About box is modal, so it comes last.
     if [[ $about -eq 1 ]]; then click $((WIDTH - 60 + 8)) $((5 + 9)); shot about.png; fi
