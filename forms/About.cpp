@@ -1,5 +1,6 @@
 #include "forms/About.h"
 
+#include "controls/Placement.h"
 #include "controls/Fonts.h"
 #include "forms/Links.h"
 #include "ui_About.h"
@@ -73,9 +74,7 @@ void TAboutBox::Email1Click() { openExternal(QStringLiteral("mailto:") + MailAdd
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous() && screen()) {
-        const QRect s = screen()->geometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-    }
+    if (!event->spontaneous())
+        centreOnScreen(this);
     TCDialogForm::showEvent(event);
 }

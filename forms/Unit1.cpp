@@ -1,5 +1,6 @@
 #include "forms/Unit1.h"
 
+#include "controls/Placement.h"
 #include "controls/AutoSizeLabel.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
@@ -464,46 +465,35 @@ void TForm1::showErrorPositions(const crc8::ChannelResult &step)
     StaticText2->setText(named(1));
 }
 
+void TForm1::runChannelStep(const std::function<crc8::ChannelResult(crc8::SimState &, int)> &step)
+{
+    if (Edit2->text().isEmpty())
+        return; // no frame has been encoded
+    const int L = dataLength() + 1;
+    const crc8::ChannelResult result = step(crc8::simulatorState(), L);
+    if (!result.ran)
+        return;
+    ErrorBits = result.errorBits;
+    showErrorPositions(result);
+    showFrameInTransit(L);
+}
+
 void TForm1::MakeSingleError()
 {
     RadioButton4->setChecked(true);
-    if (Edit2->text().isEmpty())
-        return;
-    const int L = dataLength() + 1;
-    const crc8::ChannelResult step = crc8::singleError(crc8::simulatorState(), L, randomSource);
-    if (!step.ran)
-        return;
-    ErrorBits = step.errorBits;
-    showErrorPositions(step);
-    showFrameInTransit(L);
+    runChannelStep([this](crc8::SimState &s, int L) { return crc8::singleError(s, L, randomSource); });
 }
 
 void TForm1::MakeDoubleError()
 {
     RadioButton4->setChecked(true);
-    if (Edit2->text().isEmpty())
-        return;
-    const int L = dataLength() + 1;
-    const crc8::ChannelResult step = crc8::doubleError(crc8::simulatorState(), L, randomSource);
-    if (!step.ran)
-        return;
-    ErrorBits = step.errorBits;
-    showErrorPositions(step);
-    showFrameInTransit(L);
+    runChannelStep([this](crc8::SimState &s, int L) { return crc8::doubleError(s, L, randomSource); });
 }
 
 void TForm1::MakeMultiError(int n)
 {
-    if (Edit2->text().isEmpty())
-        return;
-    const int L = dataLength() + 1;
     const auto kind = RadioButton5->isChecked() ? crc8::ErrorKind::Burst : crc8::ErrorKind::Random;
-    const crc8::ChannelResult step = crc8::multiError(crc8::simulatorState(), L, n, kind, randomSource);
-    if (!step.ran)
-        return;
-    ErrorBits = step.errorBits;
-    showErrorPositions(step);
-    showFrameInTransit(L);
+    runChannelStep([&](crc8::SimState &s, int L) { return crc8::multiError(s, L, n, kind, randomSource); });
 }
 
 void TForm1::SBDecodeClick()
@@ -662,10 +652,7 @@ void TForm1::showEvent(QShowEvent *event)
 {
     if (!m_centred) {
         m_centred = true;
-        if (const QScreen *s = screen()) {
-            const QRect area = s->geometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-        }
+        centreOnScreen(this);
     }
     TCForm::showEvent(event);
 }

@@ -226,6 +226,8 @@ private:
     void showSecondary(QWidget *window);
     // Length in code-page bytes of the data text, taken anew every time.
     int dataLength() const;
+    // Runs a channel step on the encoded frame and shows what it did.
+    void runChannelStep(const std::function<crc8::ChannelResult(crc8::SimState &, int)> &step);
     void showFrameInTransit(int frameLength);
     void showErrorPositions(const crc8::ChannelResult &step);
     QString askSnapshotPath(const QString &defaultName);

@@ -1,5 +1,6 @@
 #include "forms/Unit2.h"
 
+#include "controls/Placement.h"
 #include "controls/DivisionFigure.h"
 #include "controls/Fonts.h"
 #include "core/Crc8.h"
@@ -55,11 +56,7 @@ void TForm2::showEvent(QShowEvent *event)
     // Centred the first time only; afterwards it comes back where the user left it.
     if (!shownBefore && !event->spontaneous()) {
         shownBefore = true;
-        if (const QScreen *s = screen()) {
-            QRect r(QPoint(), frameGeometry().size());
-            r.moveCenter(s->geometry().center());
-            move(r.topLeft());
-        }
+        centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

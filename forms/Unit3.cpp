@@ -1,5 +1,6 @@
 #include "forms/Unit3.h"
 
+#include "controls/Placement.h"
 #include "controls/DivisionFigure.h"
 #include "controls/Fonts.h"
 #include "core/Crc8.h"
@@ -60,11 +61,7 @@ void TForm3::showEvent(QShowEvent *event)
     // Centred the first time only; afterwards it comes back where the user left it.
     if (!shownBefore && !event->spontaneous()) {
         shownBefore = true;
-        if (const QScreen *s = screen()) {
-            QRect r(QPoint(), frameGeometry().size());
-            r.moveCenter(s->geometry().center());
-            move(r.topLeft());
-        }
+        centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

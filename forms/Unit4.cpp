@@ -1,5 +1,6 @@
 #include "forms/Unit4.h"
 
+#include "controls/Placement.h"
 #include "controls/Fonts.h"
 #include "ui_Unit4.h"
 
@@ -29,9 +30,8 @@ void TForm4::resizeEvent(QResizeEvent *event)
 
 void TForm4::showEvent(QShowEvent *event)
 {
-    if (!Placed && screen()) {
-        const QRect s = screen()->geometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+    if (!Placed) {
+        centreOnScreen(this);
         Placed = true;
     }
     TCDialogForm::showEvent(event);
