@@ -427,7 +427,8 @@ private Q_SLOTS:
         QCOMPARE(f->ComboBox1->currentText(), QString::number(interval / 1000));
         QCOMPARE(f->Timer2->interval(), interval);
         QVERIFY(f->Timer2->isActive());
-        QVERIFY(f->Timer2->remainingTime() <= interval); // the new period holds at once
+        // The new period holds at once (a coarse timer may be set up to 5 % late).
+        QVERIFY(f->Timer2->remainingTime() <= interval + interval / 20 + 1);
         if (interval > 2000) // more left than the old period had: a new full one began
             QVERIFY(f->Timer2->remainingTime() > 2000);
     }
