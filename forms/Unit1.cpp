@@ -386,7 +386,11 @@ void TForm1::Edit1Change()
     const QString fitted = crc8::clipInsertion(m_acceptedData, text);
     if (fitted != text) {
         const int cursor = static_cast<int>(std::min(Edit1->cursorPosition() - (text.size() - fitted.size()), fitted.size()));
-        Edit1->setText(fitted); // runs this handler again with the fitted text
+        {
+            // Nothing of the edit fitted: the data stays as it was, so nothing changed.
+            const QSignalBlocker quiet(fitted == m_acceptedData ? Edit1 : nullptr);
+            Edit1->setText(fitted); // otherwise runs this handler again with the fitted text
+        }
         Edit1->setCursorPosition(std::max(cursor, 0));
         return;
     }

@@ -295,6 +295,19 @@ private Q_SLOTS:
         f->BSendClick();
     }
 
+    void refusedEditKeepsTheFrame()
+    {
+        // At the limit a further character is refused and the encoded frame stays shown.
+        f->Edit1->setText(QString(crc8::kMaxDataLength, u'k'));
+        f->BSendClick();
+        const QString frame = f->Edit2->text();
+        f->Edit1->end(false);
+        QTest::keyClick(f->Edit1, Qt::Key_K);
+        QCOMPARE(f->Edit1->text(), QString(crc8::kMaxDataLength, u'k'));
+        QCOMPARE(f->Edit2->text(), frame);
+        QCOMPARE(f->Label14->text(), u"ok!"_s);
+    }
+
     void damagedZeroByteEndsReceivedText()
     {
         // Generator 100H passes every frame; a 3-bit burst in "a" + 0x61 ... is detected
