@@ -3,6 +3,7 @@
 #include "controls/Placement.h"
 #include "controls/DivisionFigure.h"
 #include "controls/Fonts.h"
+#include "forms/ExampleWindow.h"
 #include "core/Crc8.h"
 #include "core/LongDivision.h"
 #include "ui_Unit2.h"
@@ -15,8 +16,7 @@ using namespace Qt::StringLiterals;
 TForm2 *Form2 = nullptr;
 
 TForm2::TForm2(QWidget *owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(owner, kExampleWindowFlags)
 {
     Ui::TForm2 ui;
     ui.setupUi(this);
@@ -30,16 +30,9 @@ TForm2::TForm2(QWidget *owner)
     Image4 = ui.Image4;
     Image5 = ui.Image5;
 
-    setFixedSize(327, 321);
-    setFont(layoutFont(u"宋体"_s, 12));
+    dressExampleWindow(this, QSize(327, 321));
     for (QLabel *label : {Label1, Label3, Label5, Label6})
         fitLineHeight(label);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
-    // Only the main window ends the program; an example left open must not keep it alive.
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     const auto division = crc8::divide(crc8::kGen107, crc8::encodingDividend(QByteArrayLiteral("12")));
     Image1->setPixmap(QPixmap::fromImage(renderDivisionFigure(division, FigureGeometry::encoding(), 8)));

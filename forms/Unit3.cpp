@@ -3,6 +3,7 @@
 #include "controls/Placement.h"
 #include "controls/DivisionFigure.h"
 #include "controls/Fonts.h"
+#include "forms/ExampleWindow.h"
 #include "core/Crc8.h"
 #include "core/LongDivision.h"
 #include "ui_Unit3.h"
@@ -15,8 +16,7 @@ using namespace Qt::StringLiterals;
 TForm3 *Form3 = nullptr;
 
 TForm3::TForm3(QWidget *owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(owner, kExampleWindowFlags)
 {
     Ui::TForm3 ui;
     ui.setupUi(this);
@@ -33,18 +33,11 @@ TForm3::TForm3(QWidget *owner)
     Label2 = ui.Label2;
     Label4 = ui.Label4;
 
-    setFixedSize(367, 354);
-    setFont(layoutFont(u"宋体"_s, 12));
+    dressExampleWindow(this, QSize(367, 354));
     Label3->setFont(layoutFont(u"宋体"_s, 15));
     Label4->setFont(layoutFont(u"宋体"_s, 15));
     for (QLabel *label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
         fitLineHeight(label);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setAutoFillBackground(true);
-    // Only the main window ends the program; an example left open must not keep it alive.
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     const auto division = crc8::divide(crc8::kGen107, crc8::checkDividend(QByteArrayLiteral("12"), crc8::kGen107));
     Image1->setPixmap(QPixmap::fromImage(renderDivisionFigure(division, FigureGeometry::decoding())));
