@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -659,12 +658,4 @@ void TForm1::showEvent(QShowEvent *event)
         centreOnScreen(this);
     }
     TCForm::showEvent(event);
-}
-
-// The main window's close ends the program even while secondary windows are open.
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    TCForm::closeEvent(event);
-    if (event->isAccepted())
-        QCoreApplication::quit();
 }

@@ -215,7 +215,6 @@ public Q_SLOTS:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void takeControls();
