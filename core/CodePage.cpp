@@ -6,11 +6,32 @@
 #include <algorithm>
 
 namespace crc8 {
+namespace {
+// 2 where a surrogate pair starts at i, else 1: a character is never split.
+qsizetype characterLength(const QString &text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+} // namespace
 
 QByteArray toCodePage(const QString &text)
 {
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        return text.toLatin1();
+    // One character at a time: the converter drops some characters without a code
+    // (zero-width ones) instead of marking them, and every character must stay visible
+    // in the frame.
     QStringEncoder enc("GBK");
-    QByteArray out = enc.encode(text);
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype step = characterLength(text, i);
+        const QByteArray bytes = enc.encode(QStringView(text).mid(i, step));
+        out += bytes.isEmpty() ? QByteArray("?") : bytes;
+        i += step;
+    }
     return out;
 }
 
@@ -31,13 +52,11 @@ QString clipToByteLimit(const QString &text, int maxBytes)
 {
     if (toCodePage(text).size() <= maxBytes)
         return text;
-    QStringEncoder enc("GBK");
     qsizetype bytes = 0;
     qsizetype i = 0;
     while (i < text.size()) {
-        const qsizetype step = (text.at(i).isHighSurrogate() && i + 1 < text.size()
-                                && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
-        const qsizetype need = QByteArray(enc.encode(QStringView(text).mid(i, step))).size();
+        const qsizetype step = characterLength(text, i);
+        const qsizetype need = toCodePage(text.mid(i, step)).size();
         if (bytes + need > maxBytes)
             break;
         bytes += need;
@@ -48,7 +67,8 @@ QString clipToByteLimit(const QString &text, int maxBytes)
 
 QString clipInsertion(const QString &before, const QString &after, int maxBytes)
 {
-    if (toCodePage(after).size() <= maxBytes)
+    const auto lineEnd = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0); };
+    if (std::none_of(after.begin(), after.end(), lineEnd) && toCodePage(after).size() <= maxBytes)
         return after;
     // The edit replaced before[prefix, before.size() - suffix) by after[prefix, after.size() - suffix).
     qsizetype prefix = 0;
@@ -66,7 +86,9 @@ QString clipInsertion(const QString &before, const QString &after, int maxBytes)
         --suffix;
     const QString head = after.left(prefix);
     const QString tail = after.right(suffix);
-    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    // A one-line field takes a pasted text up to its first line break (or zero character).
+    inserted.truncate(std::find_if(inserted.begin(), inserted.end(), lineEnd) - inserted.begin());
     const int kept = static_cast<int>(toCodePage(head).size() + toCodePage(tail).size());
     if (kept > maxBytes) // the text was already too long: keep what fits from the start
         return clipToByteLimit(after, maxBytes);

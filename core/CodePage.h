@@ -22,9 +22,10 @@ QString fromCodePage(const QByteArray &bytes);
 // never splitting a character (surrogate pairs included).
 QString clipToByteLimit(const QString &text, int maxBytes = kMaxDataLength);
 
-// After an edit turned `before` into `after`: when `after` takes more than maxBytes,
-// the inserted part is cut short (whole characters only) so that the text fits and
-// nothing of `before` is lost. Returns `after` itself when it fits.
+// After an edit turned `before` into `after`: the inserted part ends at its first line
+// break or zero character, as in any one-line field, and when the text would take more
+// than maxBytes it is cut short (whole characters only) so that the text fits. Nothing
+// of `before` is lost. Returns `after` itself when it is one line and fits.
 QString clipInsertion(const QString &before, const QString &after, int maxBytes = kMaxDataLength);
 
 } // namespace crc8

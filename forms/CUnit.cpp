@@ -163,6 +163,7 @@ QRect TCForm::frameClientRect() const
 void TCForm::completeFrame()
 {
     applyHintSettings();
+    setAttribute(Qt::WA_AlwaysShowToolTips); // hints show over inactive windows too
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(207, 207, 207));

@@ -13,4 +13,5 @@ void dressExampleWindow(QWidget *window, QSize clientSize)
     window->setAutoFillBackground(true);
     // Only the main window ends the program; an example left open must not keep it alive.
     window->setAttribute(Qt::WA_QuitOnClose, false);
+    window->setAttribute(Qt::WA_AlwaysShowToolTips);
 }

@@ -16,9 +16,13 @@ void CreateWindows()
     Form1 = new TForm1(nullptr);
     TCForm::setMainForm(Form1);
     Form2 = new TForm2(nullptr);
+    Form2->setObjectName(QStringLiteral("Form2"));
     Form3 = new TForm3(nullptr);
+    Form3->setObjectName(QStringLiteral("Form3"));
     Form4 = new TForm4(nullptr);
+    Form4->setObjectName(QStringLiteral("Form4"));
     AboutBox = new TAboutBox(nullptr);
+    AboutBox->setObjectName(QStringLiteral("AboutBox"));
     CDialogForm = new TCDialogForm(nullptr);
     CDialogForm->setObjectName(QStringLiteral("CDialogForm"));
     CForm = new TCForm(nullptr);

@@ -60,8 +60,10 @@ QString aboutHint()
 // every tick of continuous sending, mostly with what they already show.
 void showText(QLineEdit *field, const QString &text)
 {
-    if (field->text() != text)
+    if (field->text() != text) {
         field->setText(text);
+        field->setCursorPosition(0); // a long frame shows from its first byte
+    }
 }
 
 void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
@@ -265,7 +267,7 @@ void TForm1::applyFontsAndColours()
     Label15->setFont(layoutFont(u"Arial"_s, 19, false, true));
     Label14->setFont(layoutFont(u"Arial"_s, 16, true));
 
-    for (QLabel *label : {LabelCalnm, LabelUE, Label20, Label21})
+    for (QLabel *label : {LabelCalnm, LabelUE})
         fitLineHeight(label);
 
     const QColor yellow(255, 255, 0), navy(0, 0, 128), maroon(128, 0, 0), grey(128, 128, 128);
@@ -618,6 +620,10 @@ void TForm1::SBSaveClick()
     const QRect area = frameGeometry();
     QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     QImage picture = shown->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    if (picture.isNull()) { // a display server that keeps its pixels to itself
+        Application::showException(u"Cannot read the screen"_s);
+        return;
+    }
     if (picture.size() != area.size()) // on a screen with a device pixel ratio other than 1
         picture = picture.scaled(area.size());
 

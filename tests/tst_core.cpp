@@ -189,6 +189,7 @@ void TestCore::codePage_data()
     QTest::newRow("empty") << QString() << QByteArray();
     QTest::newRow("no code becomes ?") << QStringLiteral("a\u0E01b") << QByteArray("a?b");
     QTest::newRow("emoji becomes ?") << QStringLiteral("x\U0001F600") << QByteArray("x?");
+    QTest::newRow("zero-width space becomes ?") << QStringLiteral("a\u200Bb\uFEFF") << QByteArray("a?b?");
 }
 
 void TestCore::codePage()

@@ -170,9 +170,9 @@ private Q_SLOTS:
         QCOMPARE(w->pos(), place);
         if (size.isValid()) {
             QCOMPARE(w->width(), size.width());
-            // A fixed-size label grows to a line of its substitute face where that is taller.
-            const bool label = qobject_cast<QLabel *>(w) && !name.startsWith(u"Image"_s);
-            QCOMPARE(w->height(), label ? std::max(size.height(), w->fontMetrics().height()) : size.height());
+            // The 12-px fixed-size labels grow to a line of their substitute face.
+            const bool fitted = name == u"LabelCalnm"_s || name == u"LabelUE"_s;
+            QCOMPARE(w->height(), fitted ? std::max(size.height(), w->fontMetrics().height()) : size.height());
         } else {
             QVERIFY(qobject_cast<AutoSizeLabel *>(w));
             QCOMPARE(w->size(), w->sizeHint());

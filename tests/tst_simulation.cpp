@@ -95,8 +95,10 @@ private Q_SLOTS:
         QCOMPARE(f->StaticText3->text(), u"CRC-8=101H"_s);
         QCOMPARE(f->LabelCRC->text(), u"CRC=5F(hex)"_s);
         QCOMPARE(f->Label2->text(), u"61 62 63 5F "_s);
-        for (QLineEdit *e : {f->Edit2, f->Edit4, f->Edit5, f->Edit6})
+        for (QLineEdit *e : {f->Edit2, f->Edit4, f->Edit5, f->Edit6}) {
             QCOMPARE(e->text(), u"6162635F"_s);
+            QCOMPARE(e->cursorPosition(), 0); // a long frame shows from its first byte
+        }
         QVERIFY(f->Edit3->text().isEmpty());
         QCOMPARE(crc8::simulatorState().FrameBuffer[4], 0);
 
@@ -269,7 +271,9 @@ private Q_SLOTS:
         QTest::newRow("chinese not split") << x166 << u"中"_s << x166;
         QTest::newRow("what was there stays") << u"abc"_s << QString(300, u'q') << u"abc"_s + QString(164, u'q');
         QTest::newRow("control characters") << QString() << u"a\tb\x01"_s << u"a\tb\x01"_s;
-        QTest::newRow("zero character") << QString() << u"ab"_s + QChar(0) + u"cd"_s << u"ab"_s + QChar(0) + u"cd"_s;
+        QTest::newRow("zero character ends the paste") << u"x"_s << u"ab"_s + QChar(0) + u"cd"_s << u"xab"_s;
+        QTest::newRow("line break ends the paste") << u"x"_s << u"ab\r\ncd"_s << u"xab"_s;
+        QTest::newRow("zero-width characters count") << QString() << QString(200, QChar(0x200B)) << QString(167, QChar(0x200B));
         QTest::newRow("no code page mapping") << QString() << u"\u0E01\U0001F600z"_s << u"\u0E01\U0001F600z"_s;
     }
 
