@@ -107,7 +107,7 @@ void logMode(double seconds)
     auto *one = child<QAbstractButton>("CheckBox0");
     if (one->isChecked())
         one->click();                 // custom word 100H: every remainder is 0
-    child<QLineEdit>("Edit1")->setText(QStringLiteral("abcdefgh"));
+    child<QLineEdit>("Edit1")->setText(QString(crc8::kMaxDataLength, QLatin1Char('d')));
     press("SBError_2bit");
 
     const double bare = bareTimerRate(std::min(seconds / 10, 2.0));
