@@ -4,6 +4,7 @@
 #include "controls/AutoSizeLabel.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
+#include "controls/GroupBoxStyle.h"
 #include "controls/Hints.h"
 #include "core/CodePage.h"
 #include "core/Crc8.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -269,6 +271,8 @@ void TForm1::applyFontsAndColours()
 
     for (QLabel *label : {LabelCalnm, LabelUE})
         fitLineHeight(label);
+    for (QGroupBox *box : {RadioGroup1, GroupBox2, GroupBox1, GroupBox4, GroupBox3})
+        useClassicGroupBoxLook(box);
 
     const QColor yellow(255, 255, 0), navy(0, 0, 128), maroon(128, 0, 0), grey(128, 128, 128);
     setColour(Label12, QPalette::WindowText, grey);

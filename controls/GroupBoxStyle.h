@@ -1,0 +1,7 @@
+#pragma once
+// Group boxes drawn the classic way: an etched frame whose top line runs through the
+// middle of the caption, the caption standing on the line near the left end, so the
+// box's controls lie inside the frame from the caption's height on.
+class QGroupBox;
+
+void useClassicGroupBoxLook(QGroupBox *box);
