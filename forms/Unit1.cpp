@@ -599,7 +599,7 @@ void TForm1::ComboBox1Change()
     const int seconds = ComboBox1->currentText().toInt();
     if (seconds <= 0)
         return;
-    // setInterval restarts a running timer, so a new full period begins at once.
+    // A running timer starts a full period of the new length at once.
     if (Timer2->isActive())
         Timer2->start(seconds * 1000);
     else
