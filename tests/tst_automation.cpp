@@ -1,5 +1,6 @@
 // Random data, continuous sending, the timed data change and the window snapshot,
 // driven through the real main window.
+#include "tests/TestSupport.h"
 #include "controls/AutoSizeLabel.h"
 #include "controls/Fonts.h"
 #include "core/CodePage.h"
@@ -36,19 +37,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Plays back the given draws, then falls back to the seeded engine.
-crc8::RandomFn script(std::deque<int> draws)
-{
-    auto queue = std::make_shared<std::deque<int>>(std::move(draws));
-    return [queue](int n) {
-        if (queue->empty())
-            return crc8::random(n);
-        const int v = queue->front();
-        queue->pop_front();
-        return v;
-    };
-}
 
 // The frame the sender shows for `data`: its bytes, then their CRC, run-together hex.
 QString frameHex(const QString &data, int genPoly)

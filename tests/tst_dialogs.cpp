@@ -1,6 +1,7 @@
 // The reference listing and the About box: their contents, their frame, where they
 // appear, the About box's modal life from the title bar's About ball, and the requests
 // its two link buttons hand to the desktop.
+#include "tests/TestSupport.h"
 #include "controls/Fonts.h"
 #include "forms/About.h"
 #include "forms/Links.h"
@@ -22,17 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class MainLike : public TCForm
-{
-public:
-    MainLike()
-    {
-        setWindowTitle(u"CRC-8 Simulator"_s);
-        resize(691, 464);
-        completeFrame();
-    }
-};
 
 void showActive(QWidget *w)
 {

@@ -1,5 +1,6 @@
 // The send cycle, the channel steps and the missed-detection log, driven through the
 // real main window.
+#include "tests/TestSupport.h"
 #include "controls/AutoSizeLabel.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
@@ -27,19 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QColor off(207, 207, 207), lime(0, 255, 0), red(255, 0, 0), yellow(255, 255, 0);
-
-// Plays back the given draws, then falls back to the seeded engine.
-crc8::RandomFn script(std::deque<int> draws)
-{
-    auto queue = std::make_shared<std::deque<int>>(std::move(draws));
-    return [queue](int n) {
-        if (queue->empty())
-            return crc8::random(n);
-        const int v = queue->front();
-        queue->pop_front();
-        return v;
-    };
-}
 
 QColor textColour(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
 

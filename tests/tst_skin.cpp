@@ -2,6 +2,7 @@
 // drag the window, roll-up, stay on top, minimise, the two looks, and the hint timing.
 // Mouse input goes through the window, so Qt picks the frontmost piece under the
 // cursor and keeps sending moves to the pressed one, as on screen.
+#include "tests/TestSupport.h"
 #include "controls/Fonts.h"
 #include "controls/Hints.h"
 #include "forms/CDialog.h"
@@ -17,18 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Stands in for the main window: the size of the real one, its caption from its layout.
-class MainLike : public TCForm
-{
-public:
-    MainLike()
-    {
-        setWindowTitle(u"CRC-8 Simulator"_s);
-        resize(691, 464);
-        completeFrame();
-    }
-};
 
 QImage imageOf(const QLabel *l) { return l->pixmap().toImage(); }
 
