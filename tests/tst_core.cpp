@@ -1,4 +1,5 @@
 // The coding engine, the hex renderings, the code page and the channel steps.
+#include "tests/TestSupport.h"
 #include "core/Channel.h"
 #include "core/CodePage.h"
 #include "core/Crc8.h"
@@ -9,7 +10,6 @@
 #include <QTest>
 
 #include <bit>
-#include <deque>
 #include <random>
 #include <set>
 
@@ -40,19 +40,6 @@ std::vector<int> differingPositions(const QByteArray &a, const QByteArray &b)
             out.push_back(p);
     return out;
 }
-
-// A random source that plays back a script, then falls back to the seeded engine.
-struct Script {
-    std::deque<int> draws;
-    int operator()(int n)
-    {
-        if (draws.empty())
-            return crc8::random(n);
-        const int v = draws.front();
-        draws.pop_front();
-        return v;
-    }
-};
 
 SimState stateWithFrame(const QByteArray &data, int gen = kGen107)
 {
@@ -384,15 +371,13 @@ void TestCore::generatorPatternPassesUnnoticed()
 {
     // Positions 0, 6, 7 and 8 of the "abc" frame are the generator 107H itself.
     SimState s = stateWithFrame("abc");
-    Script script{{0, 6, 7, 8}};
-    const ChannelResult r = multiError(s, 4, 4, ErrorKind::Random, std::ref(script));
+    const ChannelResult r = multiError(s, 4, 4, ErrorKind::Random, script({0, 6, 7, 8}));
     QVERIFY(r.ran);
     QCOMPARE(hexRun(frameBytes(s, 4)), QStringLiteral("E2E2635F"));
     QCOMPARE(BlockCRC(s.FrameBuffer.data(), 4, [] { return kGen107; }), 0u);
     // Repeated draws inside one step are drawn again.
     SimState t = stateWithFrame("abc");
-    Script repeats{{5, 5, 5, 9, 9, 1}};
-    multiError(t, 4, 3, ErrorKind::Random, std::ref(repeats));
+    multiError(t, 4, 3, ErrorKind::Random, script({5, 5, 5, 9, 9, 1}));
     QCOMPARE(std::vector<int>(t.ErrorPositions.begin(), t.ErrorPositions.begin() + 3), (std::vector<int>{5, 9, 1}));
 }
 

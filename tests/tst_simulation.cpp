@@ -22,7 +22,6 @@
 #include <QToolButton>
 
 #include <bit>
-#include <deque>
 
 using namespace Qt::StringLiterals;
 
