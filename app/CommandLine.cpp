@@ -34,7 +34,10 @@ StartOptions parseCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         u"CRC-8 simulator: watch a sender, a noisy channel and a receiver check frames\n"
         "with an 8-bit cyclic redundancy check. Needs a graphical desktop (X11 or XWayland)."_s);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option also offers --help-all, which lists Qt's options only when an
+    // application object exists; none does yet.
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Displays this help."_s);
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     acceptQtOptions(parser);
 
@@ -46,9 +49,8 @@ StartOptions parseCommandLine(const QStringList &arguments)
         return {StartOptions::Print, 2,
                 program + u": unexpected argument '"_s + parser.positionalArguments().first()
                     + u"'\nTry '"_s + program + u" --help'.\n"_s};
-    // Without an application object Qt knows neither the program's name nor its own
-    // options, so --help-all shows the same text as --help.
-    if (parser.isSet(help) || parser.isSet(u"help-all"_s))
+    // Without an application object Qt does not know the program's name for the usage line.
+    if (parser.isSet(help))
         return {StartOptions::Print, 0, parser.helpText().replace(u"<executable_name>"_s, program)};
     if (parser.isSet(version))
         return {StartOptions::Print, 0, program + u' ' + programVersion() + u'\n'};
