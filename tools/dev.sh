@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
+          qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
           fonts-wqy-zenhei fonts-liberation2 xvfb xauth)
 
 install_missing() {
