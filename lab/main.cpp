@@ -22,7 +22,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <memory>
 #include <random>
 #include <thread>
 
@@ -307,7 +306,15 @@ private:
     Clock::time_point last_ = Clock::now() - std::chrono::seconds(1);
 };
 
-int experiment(const ExperimentSpec &spec, const QString &format, const QString &plotPath, bool quiet)
+// What a chart needs of main(): a GUI application is made only when there is a chart
+// to draw, after the arguments are known to be good and the trials are done.
+struct ProgramArgs {
+    int &argc;
+    char **argv;
+};
+
+int experiment(const ExperimentSpec &spec, const QString &format, const QString &plotPath, bool quiet,
+               ProgramArgs program)
 {
     std::signal(SIGINT, onInterrupt);
     ExperimentResult r;
@@ -371,6 +378,9 @@ int experiment(const ExperimentSpec &spec, const QString &format, const QString 
         status = 130;
     }
     if (!plotPath.isEmpty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen"); // a chart in a file needs no display
+        const QApplication app(program.argc, program.argv);
         const auto chart = missChart(r);
         QString error;
         if (!saveChart(*chart, plotPath, QSize(900, 600), &error)) {
@@ -381,15 +391,7 @@ int experiment(const ExperimentSpec &spec, const QString &format, const QString 
     return status;
 }
 
-bool wantsPlot(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--plot") == 0 || qstrncmp(argv[i], "--plot=", 7) == 0)
-            return true;
-    return false;
-}
-
-int run(const QStringList &args)
+int run(const QStringList &args, ProgramArgs program)
 {
     const QString command = args.size() > 1 && !args[1].startsWith(u'-') ? args[1] : QString();
     const QStringList commands{QStringLiteral("expected"), QStringLiteral("analyze"), QStringLiteral("experiment")};
@@ -418,10 +420,11 @@ int run(const QStringList &args)
     if (!parser.parse(args))
         throw ArgumentError{parser.errorText()};
     if (parser.isSet(version)) {
-        print(QStringLiteral("crc8-lab %1\n").arg(QCoreApplication::applicationVersion()));
+        print(QStringLiteral("crc8-lab " CRC8_VERSION "\n"));
         return 0;
     }
     if (parser.isSet(help)) {
+        const QCoreApplication app(program.argc, program.argv); // the help names the program from it
         print(parser.helpText());
         return 0;
     }
@@ -468,27 +471,18 @@ int run(const QStringList &args)
     if (parser.isSet(o.plot) && !plotPath.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
         && !plotPath.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         throw ArgumentError{QStringLiteral("the plot file must end in .png or .svg, not %1").arg(plotPath)};
-    return experiment(spec, format, plotPath, parser.isSet(o.quiet));
+    return experiment(spec, format, plotPath, parser.isSet(o.quiet), program);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // Charts are graphics widgets and need a GUI application; the rest does not, and
-    // a plot needs no display.
-    std::unique_ptr<QCoreApplication> app;
-    if (wantsPlot(argc, argv)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    QCoreApplication::setApplicationName(QStringLiteral("crc8-lab"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CRC8_VERSION));
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     try {
-        return run(QCoreApplication::arguments());
+        return run(args, {argc, argv});
     } catch (const ArgumentError &e) {
         std::fprintf(stderr, "crc8-lab: %s\n", e.text.toUtf8().constData());
         return kBadArguments;
