@@ -58,6 +58,7 @@ std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result)
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // a line as a line, a point as a point
 
     auto *x = new QValueAxis;
     x->setTitleText(QStringLiteral("flipped bits"));
