@@ -41,9 +41,9 @@ struct Rate {
 
 Rate measure(TrialPath path, int threads, std::uint64_t trials)
 {
-    ExperimentSpec spec{kGen107, kMaxDataLength, {{ErrorKind::Random, 12}}, trials, 2024, threads, path};
+    ExperimentPlan plan{kGen107, kMaxDataLength, {{ErrorKind::Random, 12}}, trials, 2024, threads, path};
     const double c0 = cpuSeconds(), t0 = now();
-    const ExperimentResult r = runExperiment(spec);
+    const ExperimentResult r = runExperiment(plan);
     const double c1 = cpuSeconds(), t1 = now();
     const auto done = static_cast<double>(r.outcomes.at(0).trials);
     return {done / (t1 - t0), done / (c1 - c0)};

@@ -207,7 +207,7 @@ private:
     SimState state_;
 };
 
-bool validSpec(int generator, int dataBytes, const std::vector<ErrorModel> &models)
+bool validPlan(int generator, int dataBytes, const std::vector<ErrorModel> &models)
 {
     return generator >= 0x100 && generator <= 0x1FF && dataBytes >= 1 && dataBytes <= kMaxDataLength
         && std::all_of(models.begin(), models.end(), isValidModel);
@@ -254,26 +254,26 @@ Interval wilson95(std::uint64_t misses, std::uint64_t trials)
     return {misses == 0 ? 0.0 : std::max(0.0, centre - half), misses == trials ? 1.0 : std::min(1.0, centre + half)};
 }
 
-ExperimentResult runExperiment(const ExperimentSpec &spec, const std::atomic<bool> *cancel, const ProgressFn &progress)
+ExperimentResult runExperiment(const ExperimentPlan &plan, const std::atomic<bool> *cancel, const ProgressFn &progress)
 {
     ExperimentResult result;
-    result.generator = spec.generator;
-    result.dataBytes = spec.dataBytes;
-    result.seed = spec.seed;
-    if (!validSpec(spec.generator, spec.dataBytes, spec.models))
+    result.generator = plan.generator;
+    result.dataBytes = plan.dataBytes;
+    result.seed = plan.seed;
+    if (!validPlan(plan.generator, plan.dataBytes, plan.models))
         return result;
-    int threads = spec.threads > 0 ? spec.threads : static_cast<int>(std::thread::hardware_concurrency());
+    int threads = plan.threads > 0 ? plan.threads : static_cast<int>(std::thread::hardware_concurrency());
     threads = std::clamp(threads, 1, 256);
     result.threads = threads;
 
-    const std::size_t models = spec.models.size();
+    const std::size_t models = plan.models.size();
     struct Slot {
         std::uint64_t trials = 0;
         std::uint64_t misses = 0;
     };
     std::vector<Slot> slots(models * static_cast<std::size_t>(threads));
     std::atomic<std::uint64_t> done{0};
-    const std::uint64_t total = spec.trials * models;
+    const std::uint64_t total = plan.trials * models;
 
     std::mutex mutex;
     std::condition_variable finishedCv;
@@ -282,18 +282,18 @@ ExperimentResult runExperiment(const ExperimentSpec &spec, const std::atomic<boo
     const auto started = std::chrono::steady_clock::now();
     const auto work = [&](int t) {
         const auto share = [&](std::uint64_t i) {
-            return static_cast<std::uint64_t>(static_cast<Count>(spec.trials) * i / static_cast<unsigned>(threads));
+            return static_cast<std::uint64_t>(static_cast<Count>(plan.trials) * i / static_cast<unsigned>(threads));
         };
         const std::uint64_t count = share(static_cast<std::uint64_t>(t) + 1) - share(static_cast<std::uint64_t>(t));
         for (std::size_t i = 0; i < models; ++i) {
-            const ErrorModel &m = spec.models[i];
-            TrialRandom rnd(spec.seed, streamOf(m, t));
+            const ErrorModel &m = plan.models[i];
+            TrialRandom rnd(plan.seed, streamOf(m, t));
             Slot &slot = slots[i * static_cast<std::size_t>(threads) + static_cast<std::size_t>(t)];
-            if (spec.path == TrialPath::Fast) {
-                FastTrials trials(spec.generator, spec.dataBytes); // fresh step memories per model
+            if (plan.path == TrialPath::Fast) {
+                FastTrials trials(plan.generator, plan.dataBytes); // fresh step memories per model
                 slot.misses = runShare(trials, m, count, rnd, cancel, done, slot.trials);
             } else {
-                PlainTrials trials(spec.generator, spec.dataBytes);
+                PlainTrials trials(plan.generator, plan.dataBytes);
                 slot.misses = runShare(trials, m, count, rnd, cancel, done, slot.trials);
             }
         }
@@ -322,10 +322,10 @@ ExperimentResult runExperiment(const ExperimentSpec &spec, const std::atomic<boo
     if (progress)
         progress(done.load(), total);
 
-    const MissTable exact = missProbabilities(spec.generator, spec.dataBytes);
+    const MissTable exact = missProbabilities(plan.generator, plan.dataBytes);
     for (std::size_t i = 0; i < models; ++i) {
         ModelOutcome o;
-        o.model = spec.models[i];
+        o.model = plan.models[i];
         for (int t = 0; t < threads; ++t) {
             const Slot &s = slots[i * static_cast<std::size_t>(threads) + static_cast<std::size_t>(t)];
             o.trials += s.trials;
@@ -345,7 +345,7 @@ std::vector<bool> trialMisses(int generator, int dataBytes, const ErrorModel &m,
                               std::uint64_t seed, TrialPath path)
 {
     std::vector<bool> out;
-    if (!validSpec(generator, dataBytes, {m}))
+    if (!validPlan(generator, dataBytes, {m}))
         return out;
     out.reserve(static_cast<std::size_t>(trials));
     TrialRandom rnd(seed, streamOf(m, 0));

@@ -3,8 +3,8 @@
 // damaged frames that pass the receiver's check, for each error model, beside the
 // exact miss probability.
 //
-//   crc8::ExperimentSpec spec{0x107, 167, {{crc8::ErrorKind::Random, 12}}, 1'000'000, 42, 2};
-//   crc8::ExperimentResult r = crc8::runExperiment(spec);
+//   crc8::ExperimentPlan plan{0x107, 167, {{crc8::ErrorKind::Random, 12}}, 1'000'000, 42, 2};
+//   crc8::ExperimentResult r = crc8::runExperiment(plan);
 //   // r.outcomes[0].misses, .low, .high, .exact
 //
 // Two paths give the same misses, trial for trial, at the same seed:
@@ -66,7 +66,7 @@ private:
 
 enum class TrialPath { Fast, Plain };
 
-struct ExperimentSpec {
+struct ExperimentPlan {
     int generator = 0x107;
     int dataBytes = 167;
     std::vector<ErrorModel> models;
@@ -108,7 +108,7 @@ using ProgressFn = std::function<void(std::uint64_t done, std::uint64_t total)>;
 
 // Invalid input (word outside 100H..1FFH, length outside 1..167, a model that is not
 // random 1..12 or burst 3..12) gives a result without outcomes.
-ExperimentResult runExperiment(const ExperimentSpec &spec, const std::atomic<bool> *cancel = nullptr,
+ExperimentResult runExperiment(const ExperimentPlan &plan, const std::atomic<bool> *cancel = nullptr,
                                const ProgressFn &progress = {});
 
 // The miss of each trial in order, as thread 0 of a run draws them.

@@ -313,24 +313,24 @@ struct ProgramArgs {
     char **argv;
 };
 
-int experiment(const ExperimentSpec &spec, const QString &format, const QString &plotPath, bool quiet,
+int experiment(const ExperimentPlan &plan, const QString &format, const QString &plotPath, bool quiet,
                ProgramArgs program)
 {
     std::signal(SIGINT, onInterrupt);
     ExperimentResult r;
     {
         ProgressLine progress(!quiet && isatty(STDERR_FILENO));
-        r = runExperiment(spec, &interrupted, [&progress](std::uint64_t done, std::uint64_t total) {
+        r = runExperiment(plan, &interrupted, [&progress](std::uint64_t done, std::uint64_t total) {
             progress(done, total);
         });
     }
 
     if (format == QStringLiteral("text")) {
         print(QStringLiteral("Generator %1H, %2 data bytes (a frame of %3 bits), seed %4, %5 threads\n")
-                  .arg(hexWord(spec.generator))
-                  .arg(spec.dataBytes)
-                  .arg(8 * (spec.dataBytes + 1))
-                  .arg(spec.seed)
+                  .arg(hexWord(plan.generator))
+                  .arg(plan.dataBytes)
+                  .arg(8 * (plan.dataBytes + 1))
+                  .arg(plan.seed)
                   .arg(r.threads));
         print(QStringLiteral("kind    bits  trials        misses        observed      95 % interval"
                              "                 exact         inside\n"));
@@ -446,32 +446,32 @@ int run(const QStringList &args, ProgramArgs program)
     if (command == QStringLiteral("expected"))
         return expected(generator, dataBytes, format);
 
-    ExperimentSpec spec;
-    spec.generator = generator;
-    spec.dataBytes = dataBytes;
-    spec.trials = parseTrials(parser.value(o.trials));
-    spec.models = parseModels(parser.value(o.errors), parser.value(o.kind));
+    ExperimentPlan plan;
+    plan.generator = generator;
+    plan.dataBytes = dataBytes;
+    plan.trials = parseTrials(parser.value(o.trials));
+    plan.models = parseModels(parser.value(o.errors), parser.value(o.kind));
     if (parser.isSet(o.seed)) {
         bool ok = false;
-        spec.seed = parser.value(o.seed).toULongLong(&ok);
+        plan.seed = parser.value(o.seed).toULongLong(&ok);
         if (!ok)
             throw ArgumentError{QStringLiteral("seed must be a whole number 0 to 2^64-1, not %1").arg(parser.value(o.seed))};
     } else {
         std::random_device device;
-        spec.seed = (std::uint64_t{device()} << 32) | device();
+        plan.seed = (std::uint64_t{device()} << 32) | device();
     }
-    spec.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    plan.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (parser.isSet(o.threads)) {
         bool ok = false;
-        spec.threads = parser.value(o.threads).toInt(&ok);
-        if (!ok || spec.threads < 1 || spec.threads > 256)
+        plan.threads = parser.value(o.threads).toInt(&ok);
+        if (!ok || plan.threads < 1 || plan.threads > 256)
             throw ArgumentError{QStringLiteral("threads must be 1 to 256, not %1").arg(parser.value(o.threads))};
     }
     const QString plotPath = parser.value(o.plot);
     if (parser.isSet(o.plot) && !plotPath.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
         && !plotPath.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         throw ArgumentError{QStringLiteral("the plot file must end in .png or .svg, not %1").arg(plotPath)};
-    return experiment(spec, format, plotPath, parser.isSet(o.quiet), program);
+    return experiment(plan, format, plotPath, parser.isSet(o.quiet), program);
 }
 
 } // namespace

@@ -367,12 +367,12 @@ void TestLab::fastAndPlainPathsAgreeTrialForTrial()
 // seed every observed rate has its exact value inside its 95 % interval.
 void TestLab::experimentLandsInsideItsIntervals()
 {
-    ExperimentSpec spec{0x107, 3, allModels(), 100000, 20240601, 2};
-    const ExperimentResult r = runExperiment(spec);
-    QCOMPARE(r.outcomes.size(), spec.models.size());
+    ExperimentPlan plan{0x107, 3, allModels(), 100000, 20240601, 2};
+    const ExperimentResult r = runExperiment(plan);
+    QCOMPARE(r.outcomes.size(), plan.models.size());
     QVERIFY(!r.cancelled);
     for (const auto &o : r.outcomes) {
-        QCOMPARE(o.trials, spec.trials);
+        QCOMPARE(o.trials, plan.trials);
         QCOMPARE(o.exact, missProbability(0x107, 3, o.model));
         QVERIFY2(o.exactInside, qPrintable(QStringLiteral("%1 %2: %3 outside [%4, %5]")
                                                .arg(o.model.kind == ErrorKind::Random ? QStringLiteral("random") : QStringLiteral("burst"))
@@ -387,28 +387,28 @@ void TestLab::experimentLandsInsideItsIntervals()
 
 void TestLab::experimentIsReproducibleAndCancellable()
 {
-    ExperimentSpec spec{0x11D, 2, allModels(), 30000, 7, 3};
+    ExperimentPlan plan{0x11D, 2, allModels(), 30000, 7, 3};
     std::uint64_t lastDone = 0, lastTotal = 0;
-    const ExperimentResult a = runExperiment(spec, nullptr, [&](std::uint64_t done, std::uint64_t total) {
+    const ExperimentResult a = runExperiment(plan, nullptr, [&](std::uint64_t done, std::uint64_t total) {
         lastDone = done;
         lastTotal = total;
     });
-    QCOMPARE(lastTotal, spec.trials * spec.models.size());
+    QCOMPARE(lastTotal, plan.trials * plan.models.size());
     QCOMPARE(lastDone, lastTotal);
-    spec.path = TrialPath::Plain; // the same seed and threads: the same counts
-    const ExperimentResult b = runExperiment(spec);
+    plan.path = TrialPath::Plain; // the same seed and threads: the same counts
+    const ExperimentResult b = runExperiment(plan);
     for (std::size_t i = 0; i < a.outcomes.size(); ++i)
         QCOMPARE(a.outcomes[i].misses, b.outcomes[i].misses);
 
     // One thread alone runs the trials as thread 0 does.
-    spec.threads = 1;
-    spec.path = TrialPath::Fast;
-    const ExperimentResult single = runExperiment(spec);
-    const auto trace = trialMisses(0x11D, 2, spec.models[3], spec.trials, spec.seed, TrialPath::Fast);
+    plan.threads = 1;
+    plan.path = TrialPath::Fast;
+    const ExperimentResult single = runExperiment(plan);
+    const auto trace = trialMisses(0x11D, 2, plan.models[3], plan.trials, plan.seed, TrialPath::Fast);
     QCOMPARE(single.outcomes[3].misses, std::uint64_t(std::count(trace.begin(), trace.end(), true)));
 
     const std::atomic<bool> stop{true};
-    const ExperimentResult c = runExperiment(spec, &stop);
+    const ExperimentResult c = runExperiment(plan, &stop);
     QVERIFY(c.cancelled);
     for (const auto &o : c.outcomes)
         QCOMPARE(o.trials, std::uint64_t{0});

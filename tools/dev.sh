@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # qt6-charts-dev does not pull in.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
-          fonts-wqy-zenhei fonts-liberation2 xvfb xauth)
+          fonts-wqy-zenhei fonts-liberation2 xvfb xauth python3)
 
 install_missing() {
     local missing=()
