@@ -33,7 +33,7 @@ constexpr std::uint64_t kChunk = 1u << 14;
 
 // Trials of N distinct positions each. A draw already taken is drawn again; a position
 // is taken when its stamp is the trial's number, which spares clearing a table. The
-// caller keeps `id` from wrapping around within `count` trials.
+// caller keeps `trialId` from wrapping around within `count` trials.
 template <int N, typename Each>
 std::uint64_t distinctTrials(std::uint64_t count, TrialRandom &rnd, const std::uint8_t *r, int bits,
                              std::uint32_t *stamp, std::uint32_t &trialId, Each &each)
