@@ -8,12 +8,11 @@
 // given by the clock and per CPU second (this machine may be shared). Exact values:
 // every model for one word and length, and for every length of 2 to 168 bytes.
 // Prints figures only; nothing here passes or fails.
+#include "bench/CpuTime.h"
 #include "core/CodePage.h"
 #include "core/Crc8.h"
 #include "core/Experiment.h"
 #include "core/MissProbability.h"
-
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -23,14 +22,6 @@
 using namespace crc8;
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-        + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 

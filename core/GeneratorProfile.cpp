@@ -2,8 +2,8 @@
 
 #include "core/CodePage.h"
 #include "core/Crc8.h"
-#include "core/MissProbability.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace crc8 {
