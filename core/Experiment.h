@@ -26,8 +26,9 @@
 
 namespace crc8 {
 
-// random(n) semantics (uniform in [0, n), 0 for n <= 0) on xoshiro256**, with
-// Lemire's multiply-and-reject reduction: exact, and the same on every platform.
+// random(n) semantics (uniform in [0, n), 0 for n <= 0) on xoshiro256**, each 64-bit
+// output giving two 32-bit draws, with Lemire's multiply-and-reject reduction: exact,
+// the same on every platform, and about a nanosecond a draw.
 class TrialRandom
 {
 public:
@@ -36,19 +37,28 @@ public:
     {
         if (n <= 0)
             return 0;
-        const auto range = static_cast<std::uint64_t>(n);
-        Wide m = static_cast<Wide>(next()) * range;
-        if (static_cast<std::uint64_t>(m) < range) {
-            const std::uint64_t threshold = (0 - range) % range;
-            while (static_cast<std::uint64_t>(m) < threshold)
-                m = static_cast<Wide>(next()) * range;
+        const auto range = static_cast<std::uint32_t>(n);
+        std::uint64_t m = std::uint64_t{next32()} * range;
+        if (static_cast<std::uint32_t>(m) < range) {
+            const std::uint32_t threshold = (0u - range) % range;
+            while (static_cast<std::uint32_t>(m) < threshold)
+                m = std::uint64_t{next32()} * range;
         }
-        return static_cast<int>(m >> 64);
+        return static_cast<int>(m >> 32);
     }
 
 private:
-    __extension__ typedef unsigned __int128 Wide;
     static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint32_t next32()
+    {
+        if (haveSpare_) {
+            haveSpare_ = false;
+            return static_cast<std::uint32_t>(spare_ >> 32);
+        }
+        spare_ = next();
+        haveSpare_ = true;
+        return static_cast<std::uint32_t>(spare_);
+    }
     std::uint64_t next()
     {
         const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
@@ -62,6 +72,8 @@ private:
         return result;
     }
     std::uint64_t s_[4];
+    std::uint64_t spare_ = 0;
+    bool haveSpare_ = false;
 };
 
 enum class TrialPath { Fast, Plain };
