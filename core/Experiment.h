@@ -33,11 +33,11 @@ class TrialRandom
 {
 public:
     TrialRandom(std::uint64_t seed, std::uint64_t stream);
-    int operator()(int n)
+    int operator()(int n) { return n <= 0 ? 0 : below(static_cast<std::uint32_t>(n)); }
+
+    // The same draw for a range known to be at least 1.
+    int below(std::uint32_t range)
     {
-        if (n <= 0)
-            return 0;
-        const auto range = static_cast<std::uint32_t>(n);
         std::uint64_t m = std::uint64_t{next32()} * range;
         if (static_cast<std::uint32_t>(m) < range) {
             const std::uint32_t threshold = (0u - range) % range;
