@@ -5,7 +5,7 @@
 //
 //   crc8::ExperimentPlan plan{0x107, 167, {{crc8::ErrorKind::Random, 12}}, 1'000'000, 42, 2};
 //   crc8::ExperimentResult r = crc8::runExperiment(plan);
-//   // r.outcomes[0].misses, .low, .high, .exact
+//   // r.outcomes[0].misses, .interval, .exact, .exactInside
 //
 // Two paths give the same misses, trial for trial, at the same seed:
 // - Plain: a SimState per thread, the frame copied in, the real channel step run on
