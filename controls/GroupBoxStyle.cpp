@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QPointer>
 #include <QStyleOption>
+#include <QToolButton>
 
 namespace {
 constexpr int kCaptionLeft = 8;
@@ -60,6 +61,33 @@ public:
         }
         p->restore();
     }
+
+    // A flat toggle button that is down is drawn sunken, as a flat speed button is: a
+    // shadow line along the top and left, a highlight along the bottom and right, and
+    // the face dithered with the highlight colour, so the one that is down stands out.
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPainter *p,
+                       const QWidget *widget) const override
+    {
+        const bool flatAndDown = pe == PE_PanelButtonTool && (opt->state & State_AutoRaise)
+            && (opt->state & (State_On | State_Sunken));
+        if (!flatAndDown) {
+            QProxyStyle::drawPrimitive(pe, opt, p, widget);
+            return;
+        }
+        const QRect r = opt->rect;
+        const QPalette &pal = opt->palette;
+        p->save();
+        p->fillRect(r, pal.color(QPalette::Button));
+        if (opt->state & State_On)
+            p->fillRect(r.adjusted(1, 1, -1, -1), QBrush(pal.color(QPalette::Light), Qt::Dense4Pattern));
+        p->setPen(pal.color(QPalette::Dark));
+        p->drawLine(r.topLeft(), r.topRight());
+        p->drawLine(r.topLeft(), r.bottomLeft());
+        p->setPen(pal.color(QPalette::Light));
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        p->drawLine(r.topRight(), r.bottomRight());
+        p->restore();
+    }
 };
 
 QStyle *classicStyle()
@@ -77,4 +105,9 @@ QStyle *classicStyle()
 void useClassicGroupBoxLook(QGroupBox *box)
 {
     box->setStyle(classicStyle());
+}
+
+void useClassicDownLook(QToolButton *button)
+{
+    button->setStyle(classicStyle());
 }

@@ -80,6 +80,8 @@ TForm1::TForm1(QWidget *owner)
     : TCForm(owner)
 {
     setObjectName(u"Form1"_s);
+    // Every self-sizing label is sized once, with its final text and font.
+    AutoSizeLabel::DeferredSizing sizeLabelsOnce;
     setupUi(this);
     // uic drops texts made only of blanks; these labels hold their width with them.
     StaticText3->setText(u"      "_s);
@@ -102,11 +104,6 @@ TForm1::TForm1(QWidget *owner)
     // change is meant to keep the interval the user picked.
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(2000);
-    SavePictureDialog1 = new QFileDialog(this);
-    SavePictureDialog1->setObjectName(u"SavePictureDialog1"_s);
-    SavePictureDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SavePictureDialog1->setNameFilters({u"Bitmaps (*.bmp)"_s, u"All (*)"_s});
-    SavePictureDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     chooseSnapshotPath = [this](const QString &name) { return askSnapshotPath(name); };
     m_acceptedData = Edit1->text();
     connectHandlers();
@@ -160,6 +157,10 @@ void TForm1::applyFontsAndColours()
         fitLineHeight(label);
     for (QGroupBox *box : {RadioGroup1, GroupBox2, GroupBox1, GroupBox4, GroupBox3})
         useClassicGroupBoxLook(box);
+    for (QToolButton *button : findChildren<QToolButton *>()) {
+        if (button->isCheckable() && button->autoRaise())
+            useClassicDownLook(button);
+    }
 
     const QColor yellow(255, 255, 0), navy(0, 0, 128), maroon(128, 0, 0), grey(128, 128, 128);
     setColour(Label12, QPalette::WindowText, grey);
@@ -513,6 +514,15 @@ void TForm1::ComboBox1Change()
 
 QString TForm1::askSnapshotPath(const QString &defaultName)
 {
+    // Made at its first use: a file dialog reads the file system and the style's icons
+    // as it is built, which would cost start-up a third of its time.
+    if (!SavePictureDialog1) {
+        SavePictureDialog1 = new QFileDialog(this);
+        SavePictureDialog1->setObjectName(u"SavePictureDialog1"_s);
+        SavePictureDialog1->setAcceptMode(QFileDialog::AcceptSave);
+        SavePictureDialog1->setNameFilters({u"Bitmaps (*.bmp)"_s, u"All (*)"_s});
+        SavePictureDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    }
     SavePictureDialog1->setDefaultSuffix(u"txt"_s);
     SavePictureDialog1->selectNameFilter(u"Bitmaps (*.bmp)"_s);
     SavePictureDialog1->selectFile(defaultName);

@@ -42,7 +42,7 @@ public:
 
     QTimer *Timer1 = nullptr; // continuous sending, 1 ms, off at start
     QTimer *Timer2 = nullptr; // timed data change, 2000 ms until an interval is picked
-    QFileDialog *SavePictureDialog1 = nullptr;
+    QFileDialog *SavePictureDialog1 = nullptr; // made when first asked for
 
     // The send cycle's steps one at a time, each showing what it did; BSendClick runs
     // them all in one call to crc8::send().

@@ -420,6 +420,39 @@ private Q_SLOTS:
         QVERIFY(timed->isChecked());
     }
 
+    // A flat toggle button that is down reads as pressed in: a shadow line along its top
+    // and left edges, a highlight along the bottom and right, a face unlike the window's.
+    void downButtonsSunken_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("release"); // the button whose press lets it up
+        QTest::newRow("none") << u"SpeedButton13"_s << u"SBError_1bit"_s;
+        QTest::newRow("12 bits") << u"SBError_12bit"_s << u"SpeedButton13"_s;
+        QTest::newRow("timed") << u"SpeedButton6"_s << u"SpeedButton6"_s;
+    }
+
+    void downButtonsSunken()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, release);
+        auto *button = control<QToolButton>(name);
+        if (!button->isChecked())
+            click(name);
+        const QImage down = button->grab().toImage();
+        const QPalette &pal = button->palette();
+        const int w = down.width(), h = down.height();
+        QCOMPARE(down.pixel(w / 2, 0), pal.color(QPalette::Dark).rgb());
+        QCOMPARE(down.pixel(0, h / 2), pal.color(QPalette::Dark).rgb());
+        QCOMPARE(down.pixel(w / 2, h - 1), pal.color(QPalette::Light).rgb());
+        QCOMPARE(down.pixel(w - 1, h / 2), pal.color(QPalette::Light).rgb());
+
+        click(release);
+        QVERIFY(!button->isChecked());
+        QTest::mouseMove(form, QPoint(1, 1)); // off the button: no hover edge
+        const QImage up = button->grab().toImage();
+        QCOMPARE(up.pixel(w / 2, 0), form->palette().color(QPalette::Window).rgb());
+    }
+
     // Generator choice and error kind are two separate groups of radio buttons.
     void radioGroups()
     {
