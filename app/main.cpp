@@ -1,10 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Messages.h"
-#include "controls/Fonts.h"
 #include "forms/Application.h"
 #include "forms/Startup.h"
-
-#include <QIcon>
 
 #include <cstdio>
 #include <exception>
@@ -31,11 +28,7 @@ int main(int argc, char *argv[])
     startupDone();
     QGuiApplication::setDesktopFileName(QStringLiteral(CRC8_APP_ID));
     try {
-        installFontSubstitutes();
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/pictures/crc_badge.png"), QSize(32, 32));
-        icon.addFile(QStringLiteral(":/pictures/crc_badge16.png"), QSize(16, 16));
-        QApplication::setWindowIcon(icon);
+        PrepareApplication();
         CreateWindows();
         QApplication::exec();
     } catch (const std::exception &e) {

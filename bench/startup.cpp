@@ -7,14 +7,12 @@
 // moment it is started to the moment its window has been painted once, so loading the
 // libraries, the fonts and the pictures all count. Under a display server it uses that
 // display; without one the offscreen platform. Prints figures only.
-#include "controls/Fonts.h"
 #include "forms/Application.h"
 #include "forms/Startup.h"
 #include "forms/Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QProcess>
 #include <QWidget>
 
@@ -67,11 +65,7 @@ int programChild(int argc, char **argv)
     Application app(argc, argv);
     FirstPaint watch([](const QObject *o) { return o == Form1; });
     app.installEventFilter(&watch);
-    installFontSubstitutes();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/crc_badge.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/pictures/crc_badge16.png"), QSize(16, 16));
-    QApplication::setWindowIcon(icon);
+    PrepareApplication();
     CreateWindows();
     return QApplication::exec();
 }

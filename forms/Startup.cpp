@@ -1,5 +1,7 @@
 #include "forms/Startup.h"
 
+#include "controls/Fonts.h"
+
 #include "forms/About.h"
 #include "forms/CDialog.h"
 #include "forms/CUnit.h"
@@ -8,7 +10,17 @@
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
+
+void PrepareApplication()
+{
+    installFontSubstitutes();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/crc_badge.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/pictures/crc_badge16.png"), QSize(16, 16));
+    QApplication::setWindowIcon(icon);
+}
 
 void CreateWindows()
 {

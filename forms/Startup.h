@@ -1,5 +1,9 @@
 #pragma once
 
+// What the application needs before its first window: the substitutes of the layouts'
+// font faces and the window icon.
+void PrepareApplication();
+
 // Creates the program's windows, each once, and sets their global instance pointers;
 // lets the About ball of every skinned window open the About box.
 void CreateWindows();
