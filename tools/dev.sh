@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-wqy-zenhei fonts-liberation2 xvfb xauth)
+# Builds with Ninja; checks the desktop entry and metainfo; makes the Debian package.
+PACKAGES+=(ninja-build desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {
     local missing=()
@@ -20,10 +22,17 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+configure() { # build-dir [cmake options...]: Ninja for a new folder, else what it has
+    local dir=$1; shift
+    local generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
 build() { # build-dir [cmake options...]
     local dir=$1; shift
     mkdir -p "$dir"
-    if ! { cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+    if ! { configure "$dir" "$@" &&
            cmake --build "$dir" --parallel "$(nproc)"; } >"$dir/build.log" 2>&1; then
         cat "$dir/build.log" >&2
         echo "Build failed in $dir (log: $dir/build.log)" >&2
@@ -38,7 +47,12 @@ run_tests() { # build-dir
 case "${1:-start}" in
     start)
         install_missing
-        build build
+        # Only the program, with the build tool's own progress lines.
+        mkdir -p build
+        configure build >build/configure.log 2>&1 || { cat build/configure.log >&2; exit 1; }
+        [ -x build/app/crc8 ] ||
+            echo "First build of the simulator: about 1 to 2 minutes on two cores (more on a busy machine); later builds take seconds."
+        cmake --build build --target crc8 --parallel "$(nproc)"
         exec ./build/app/crc8
         ;;
     test)
