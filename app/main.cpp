@@ -2,6 +2,7 @@
 #include "app/Messages.h"
 #include "controls/Fonts.h"
 #include "forms/Application.h"
+#include "forms/Language.h"
 #include "forms/Startup.h"
 
 #include <QIcon>
@@ -31,6 +32,8 @@ int main(int argc, char *argv[])
     startupDone();
     QGuiApplication::setDesktopFileName(QStringLiteral(CRC8_APP_ID));
     try {
+        if (!installLanguage(pickLanguage(options.language, QLocale::system())))
+            std::fputs("crc8: the English texts could not be loaded; the windows stay in Chinese.\n", stderr);
         installFontSubstitutes();
         QIcon icon;
         icon.addFile(QStringLiteral(":/pictures/crc_badge.png"), QSize(32, 32));
