@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     startupDone();
     QGuiApplication::setDesktopFileName(QStringLiteral(CRC8_APP_ID));
     try {
-        if (!installLanguage(pickLanguage(options.language, QLocale::system())))
+        if (!installLanguage(pickLanguage(options.language)))
             std::fputs("crc8: the English texts could not be loaded; the windows stay in Chinese.\n", stderr);
         installFontSubstitutes();
         QIcon icon;

@@ -1,13 +1,18 @@
 #include "forms/Language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
-Language pickLanguage(const QString &option, bool cLocale, const QStringList &uiLanguages)
+Language pickLanguage(const QString &option, const QString &localeName, const QStringList &uiLanguages)
 {
     if (option == QLatin1String("en"))
         return Language::English;
-    if (option == QLatin1String("zh") || cLocale)
+    // A C/POSIX locale says nothing about the reader; a Chinese one always gets the
+    // original texts, whatever else its language list holds.
+    const QString language = localeName.section(u'.', 0, 0).section(u'@', 0, 0);
+    if (option == QLatin1String("zh") || language.isEmpty() || language == QLatin1String("C")
+        || language == QLatin1String("POSIX") || language.startsWith(QLatin1String("zh")))
         return Language::Chinese;
     for (const QString &tag : uiLanguages) {
         if (tag.startsWith(QLatin1String("zh")))
@@ -18,9 +23,16 @@ Language pickLanguage(const QString &option, bool cLocale, const QStringList &ui
     return Language::Chinese;
 }
 
-Language pickLanguage(const QString &option, const QLocale &system)
+Language pickLanguage(const QString &option)
 {
-    return pickLanguage(option, system.language() == QLocale::C, system.uiLanguages());
+    QString messages;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qEnvironmentVariable(name);
+        if (!messages.isEmpty())
+            break;
+    }
+    const QLocale system = QLocale::system();
+    return pickLanguage(option, messages.isEmpty() ? system.name() : messages, system.uiLanguages());
 }
 
 bool installLanguage(Language language)

@@ -167,40 +167,55 @@ private Q_SLOTS:
     void pick_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::addColumn<bool>("cLocale");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("uiLanguages");
         QTest::addColumn<Language>("expected");
         const auto zh = Language::Chinese;
         const auto en = Language::English;
-        QTest::newRow("C locale") << QString() << true << QStringList{u"C"_s} << zh;
-        QTest::newRow("C locale, English asked for elsewhere") << QString() << true << QStringList{u"en-US"_s} << zh;
-        QTest::newRow("English") << QString() << false << QStringList{u"en-US"_s, u"en"_s} << en;
-        QTest::newRow("Chinese") << QString() << false << QStringList{u"zh-CN"_s, u"zh"_s} << zh;
-        QTest::newRow("traditional Chinese") << QString() << false << QStringList{u"zh-Hant-TW"_s} << zh;
-        QTest::newRow("English before Chinese") << QString() << false << QStringList{u"en-GB"_s, u"zh-CN"_s} << en;
-        QTest::newRow("Chinese before English") << QString() << false << QStringList{u"zh-CN"_s, u"en-US"_s} << zh;
-        QTest::newRow("German, then English") << QString() << false << QStringList{u"de-DE"_s, u"en-US"_s} << en;
-        QTest::newRow("German alone") << QString() << false << QStringList{u"de-DE"_s} << zh;
-        QTest::newRow("nothing known") << QString() << false << QStringList{} << zh;
-        QTest::newRow("--lang en over Chinese") << u"en"_s << false << QStringList{u"zh-CN"_s} << en;
-        QTest::newRow("--lang en in the C locale") << u"en"_s << true << QStringList{u"C"_s} << en;
-        QTest::newRow("--lang zh over English") << u"zh"_s << false << QStringList{u"en-US"_s} << zh;
+        const auto row = [](const char *name, const QString &option, const QString &locale,
+                            const QStringList &ui, Language expected) {
+            QTest::newRow(name) << option << locale << ui << expected;
+        };
+        row("C locale", {}, u"C"_s, {u"C"_s}, zh);
+        row("C.UTF-8, English listed", {}, u"C.UTF-8"_s, {u"en-US"_s}, zh);
+        row("POSIX", {}, u"POSIX"_s, {u"en-US"_s}, zh);
+        row("English", {}, u"en_US.UTF-8"_s, {u"en-US"_s, u"en"_s}, en);
+        row("Chinese", {}, u"zh_CN.UTF-8"_s, {u"zh-CN"_s, u"zh"_s}, zh);
+        row("traditional Chinese", {}, u"zh_TW"_s, {u"zh-Hant-TW"_s}, zh);
+        row("Chinese locale, English wanted first", {}, u"zh_CN"_s, {u"en-US"_s, u"zh-CN"_s}, zh);
+        row("English locale, Chinese wanted first", {}, u"en_GB"_s, {u"zh-CN"_s, u"en-GB"_s}, zh);
+        row("English locale, English wanted first", {}, u"en_GB"_s, {u"en-GB"_s, u"zh-CN"_s}, en);
+        row("German, then English", {}, u"de_DE"_s, {u"de-DE"_s, u"en-US"_s}, en);
+        row("German alone", {}, u"de_DE"_s, {u"de-DE"_s}, zh);
+        row("nothing known", {}, {}, {}, zh);
+        row("--lang en over Chinese", u"en"_s, u"zh_CN"_s, {u"zh-CN"_s}, en);
+        row("--lang en in the C locale", u"en"_s, u"C"_s, {u"C"_s}, en);
+        row("--lang zh over English", u"zh"_s, u"en_US"_s, {u"en-US"_s}, zh);
     }
 
     void pick()
     {
         QFETCH(QString, option);
-        QFETCH(bool, cLocale);
+        QFETCH(QString, locale);
         QFETCH(QStringList, uiLanguages);
         QFETCH(Language, expected);
-        QCOMPARE(pickLanguage(option, cLocale, uiLanguages), expected);
+        QCOMPARE(pickLanguage(option, locale, uiLanguages), expected);
     }
 
-    void pickFromLocale()
+    // What start-up reads: the test's C locale, or a Chinese one, keeps the originals
+    // whatever LANGUAGE says.
+    void pickFromEnvironment()
     {
-        QCOMPARE(pickLanguage(QString(), QLocale::c()), Language::Chinese);
-        QCOMPARE(pickLanguage(QString(), QLocale(u"en_US"_s)), Language::English);
-        QCOMPARE(pickLanguage(QString(), QLocale(u"zh_TW"_s)), Language::Chinese);
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "C.UTF-8");
+        QCOMPARE(pickLanguage(QString()), Language::Chinese);
+        qputenv("LC_ALL", "zh_TW.UTF-8");
+        QCOMPARE(pickLanguage(QString()), Language::Chinese);
+        QCOMPARE(pickLanguage(u"en"_s), Language::English);
+        if (saved.isNull())
+            qunsetenv("LC_ALL");
+        else
+            qputenv("LC_ALL", saved);
     }
 
     // A few texts of each kind in both languages; the Chinese ones are the originals.

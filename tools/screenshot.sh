@@ -88,7 +88,7 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
 
     # The example windows by a word of their captions.
     encoding='编码过程' decoding='校验过程'
-    [[ "$suffix" == _en ]] && encoding='- encoding' decoding='- decoding'
+    [[ "$suffix" == _en ]] && encoding='example - encoding' decoding='example - decoding'
 
     # Places in the window: a control's place in its group plus the group's place.
     if [[ $listing -eq 1 ]]; then
