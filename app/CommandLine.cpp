@@ -48,7 +48,10 @@ StartOptions parseCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         u"CRC-8 simulator: watch a sender, a noisy channel and a receiver check frames\n"
         "with an 8-bit cyclic redundancy check. Needs a graphical desktop (X11 or XWayland)."_s);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option also offers --help-all, which lists Qt's options only when an
+    // application object exists; none does yet.
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Displays this help."_s);
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption lang(u"lang"_s,
         u"Language of the windows: en (English) or zh (Chinese, the original texts).\n"
@@ -62,9 +65,8 @@ StartOptions parseCommandLine(const QStringList &arguments)
         return usageError(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return usageError(program, u"unexpected argument '"_s + parser.positionalArguments().first() + u'\'');
-    // Without an application object Qt knows neither the program's name nor its own
-    // options, so --help-all shows the same text as --help.
-    if (parser.isSet(help) || parser.isSet(u"help-all"_s))
+    // Without an application object Qt does not know the program's name for the usage line.
+    if (parser.isSet(help))
         return printed(0, parser.helpText().replace(u"<executable_name>"_s, program));
     if (parser.isSet(version))
         return printed(0, program + u' ' + programVersion() + u'\n');

@@ -42,7 +42,6 @@ private Q_SLOTS:
         QTest::newRow("-v") << QStringList{u"-v"_s} << false << 0 << version;
         QTest::newRow("--help") << QStringList{u"--help"_s} << false << 0 << u"-v, --version"_s;
         QTest::newRow("-h") << QStringList{u"-h"_s} << false << 0 << u"-v, --version"_s;
-        QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << false << 0 << u"--version"_s;
         QTest::newRow("Qt's options") << QStringList{u"-platform"_s, u"offscreen"_s, u"-reverse"_s,
                                                      u"--style=fusion"_s}
                                       << true << 0 << QString();
