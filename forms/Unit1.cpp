@@ -91,6 +91,11 @@ TForm1::TForm1(QWidget *owner)
     Label7->setText(u"     "_s);
     Shape1->setBrushColor(QColor(207, 207, 207));
     Shape1->setPenColor(QApplication::palette().color(QPalette::Button));
+    // Two pictures carry lettering: the translation names the picture in its language.
+    //: a picture with Chinese lettering: the file of the translated picture
+    Image10->setPixmap(QPixmap(tr(":/pictures/banner.png")));
+    //: a picture with Chinese lettering: the file of the translated picture
+    BSend->setIcon(QIcon(tr(":/pictures/send.png")));
     applyFontsAndColours();
     fitPictures();
 

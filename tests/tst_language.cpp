@@ -263,6 +263,11 @@ private Q_SLOTS:
         QCOMPARE(crc8::missRateText(1, 5), u"漏检率: 20.000%"_s);
         QCOMPARE(crc8::missRateText(1, 0), u"漏检率: 未计数"_s);
 
+        // The banner and the Send button carry lettering of their own language.
+        QVERIFY(en->Image10->pixmap().toImage() != zh->Image10->pixmap().toImage());
+        QCOMPARE(en->Image10->pixmap().size(), zh->Image10->pixmap().size());
+        QVERIFY(en->BSend->icon().pixmap(52, 23).toImage() != zh->BSend->icon().pixmap(52, 23).toImage());
+
         // The log is data: the same, header and records, in both languages.
         QCOMPARE(en->Memo1->toPlainText(), zh->Memo1->toPlainText());
         QVERIFY(en->Memo1->toPlainText().startsWith(u"校验失败记录\n"_s));

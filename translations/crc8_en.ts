@@ -245,6 +245,16 @@
         <source>error!</source>
         <translation>error!</translation>
     </message>
+    <message>
+        <source>:/pictures/banner.png</source>
+        <extracomment>a picture with Chinese lettering: the file of the translated picture</extracomment>
+        <translation>:/pictures/banner_en.png</translation>
+    </message>
+    <message>
+        <source>:/pictures/send.png</source>
+        <extracomment>a picture with Chinese lettering: the file of the translated picture</extracomment>
+        <translation>:/pictures/send_en.png</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
