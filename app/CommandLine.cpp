@@ -24,6 +24,20 @@ void acceptQtOptions(QCommandLineParser &parser)
         parser.addOption(o);
     }
 }
+
+StartOptions printed(int exitCode, const QString &text)
+{
+    StartOptions o;
+    o.action = StartOptions::Print;
+    o.exitCode = exitCode;
+    o.text = text;
+    return o;
+}
+
+StartOptions usageError(const QString &program, const QString &message)
+{
+    return printed(2, program + u": "_s + message + u"\nTry '"_s + program + u" --help'.\n"_s);
+}
 } // namespace
 
 StartOptions parseCommandLine(const QStringList &arguments)
@@ -39,20 +53,26 @@ StartOptions parseCommandLine(const QStringList &arguments)
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Displays this help."_s);
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption lang(u"lang"_s,
+        u"Language of the windows: en (English) or zh (Chinese, the original texts).\n"
+        "Without it: English when the system's locale asks for English, else Chinese."_s,
+        u"en|zh"_s);
+    parser.addOption(lang);
     acceptQtOptions(parser);
 
     const QString program = arguments.isEmpty() ? u"crc8"_s : arguments.first().section(u'/', -1);
     if (!parser.parse(arguments))
-        return {StartOptions::Print, 2,
-                program + u": "_s + parser.errorText() + u"\nTry '"_s + program + u" --help'.\n"_s};
+        return usageError(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return {StartOptions::Print, 2,
-                program + u": unexpected argument '"_s + parser.positionalArguments().first()
-                    + u"'\nTry '"_s + program + u" --help'.\n"_s};
+        return usageError(program, u"unexpected argument '"_s + parser.positionalArguments().first() + u'\'');
     // Without an application object Qt does not know the program's name for the usage line.
     if (parser.isSet(help))
-        return {StartOptions::Print, 0, parser.helpText().replace(u"<executable_name>"_s, program)};
+        return printed(0, parser.helpText().replace(u"<executable_name>"_s, program));
     if (parser.isSet(version))
-        return {StartOptions::Print, 0, program + u' ' + programVersion() + u'\n'};
-    return {};
+        return printed(0, program + u' ' + programVersion() + u'\n');
+    StartOptions start;
+    start.language = parser.value(lang);
+    if (parser.isSet(lang) && start.language != u"en"_s && start.language != u"zh"_s)
+        return usageError(program, u"unknown language '"_s + start.language + u"' for --lang (en or zh)"_s);
+    return start;
 }

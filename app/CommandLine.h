@@ -14,6 +14,7 @@ struct StartOptions
     Action action = Start;
     int exitCode = 0;
     QString text;          // what to print, on standard output for exit code 0, else on errors
+    QString language;      // --lang: "en", "zh", or empty to follow the system's locale
 };
 
 StartOptions parseCommandLine(const QStringList &arguments);

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Messages.h"
 #include "forms/Application.h"
+#include "forms/Language.h"
 #include "forms/Startup.h"
 
 #include <cstdio>
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     startupDone();
     QGuiApplication::setDesktopFileName(QStringLiteral(CRC8_APP_ID));
     try {
+        if (!installLanguage(pickLanguage(options.language)))
+            std::fputs("crc8: the English texts could not be loaded; the windows stay in Chinese.\n", stderr);
         PrepareApplication();
         CreateWindows();
         QApplication::exec();

@@ -3,6 +3,8 @@
 #include "core/Frame.h"
 #include "core/Hex.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace crc8 {
@@ -109,11 +111,12 @@ QString missRecord(const QString &received, const QString &sent, const QString &
 
 QString missRateText(int missCount, int sendCount)
 {
+    // Shown on the window, so in the reader's language, unlike the record above.
     if (sendCount <= 0)
-        return QStringLiteral("漏检率: 未计数");
+        return QCoreApplication::translate("crc8", "漏检率: 未计数");
     const double rate = static_cast<double>(static_cast<unsigned>(missCount)) * 100.0
         / static_cast<double>(static_cast<unsigned>(sendCount));
-    return QStringLiteral("漏检率: ") + QString::asprintf("%5.3f", rate) + u'%';
+    return QCoreApplication::translate("crc8", "漏检率: %1%").arg(QString::asprintf("%5.3f", rate));
 }
 
 QString randomData(const RandomFn &rnd)

@@ -77,7 +77,8 @@ QString missRecord(const QString &received, const QString &sent, const QString &
                    int genPoly, ErrorKind kind, int errorBits, int sendCount);
 
 // "漏检率: 20.000%" for 1 miss in 5 counted sends. With no counted send there is no
-// rate to show, and the text says so instead of dividing by zero.
+// rate to show, and the text says so instead of dividing by zero. Unlike the record,
+// the text follows the installed translation (context "crc8").
 QString missRateText(int missCount, int sendCount);
 
 // 1 to 8 printable ASCII characters, "!" to "~" (never a blank).

@@ -1,10 +1,12 @@
 #include "core/Snapshot.h"
 
+#include <QCoreApplication>
+
 namespace crc8 {
 
 QString defaultSnapshotName(const QDateTime &now)
 {
-    return QStringLiteral("测试界面") + now.addDays(1).toString(QStringLiteral("yyyy-M-d_HHmm"));
+    return QCoreApplication::translate("crc8", "测试界面") + now.addDays(1).toString(QStringLiteral("yyyy-M-d_HHmm"));
 }
 
 QString snapshotPath(const QString &chosenPath)

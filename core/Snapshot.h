@@ -6,7 +6,8 @@
 namespace crc8 {
 
 // "测试界面" followed by tomorrow's date and the current hour and minute:
-// 24 March 2008 14:07 gives 测试界面2008-3-25_1407.
+// 24 March 2008 14:07 gives 测试界面2008-3-25_1407. The word follows the installed
+// translation (context "crc8").
 QString defaultSnapshotName(const QDateTime &now);
 
 // The path the picture is written to: the last four characters of the chosen path

@@ -52,10 +52,12 @@ QString aboutCaption()
 
 QString aboutHint()
 {
-    return QStringList{u"Author:Tavrel"_s, u"Email:"_s + MailAddress,
-                       u"Http://"_s + QUrl(HomePageAddress).host(), u"for 9X/Me/NT/2K/XP/2003"_s}
+    return QStringList{TForm1::tr("Author:Tavrel"), TForm1::tr("Email:") + MailAddress,
+                       u"Http://"_s + QUrl(HomePageAddress).host(), TForm1::tr("for 9X/Me/NT/2K/XP/2003")}
         .join(u"\r\n"_s);
 }
+
+QString bitmapFilter() { return TForm1::tr("Bitmaps (*.bmp)"); }
 
 // Writes a display only when its text changes: the send cycle rewrites its fields at
 // every tick of continuous sending, mostly with what they already show.
@@ -91,6 +93,11 @@ TForm1::TForm1(QWidget *owner)
     Label7->setText(u"     "_s);
     Shape1->setBrushColor(QColor(207, 207, 207));
     Shape1->setPenColor(QApplication::palette().color(QPalette::Button));
+    // Two pictures carry lettering: the translation names the picture in its language.
+    //: a picture with Chinese lettering: the file of the translated picture
+    Image10->setPixmap(QPixmap(tr(":/pictures/banner.png")));
+    //: a picture with Chinese lettering: the file of the translated picture
+    BSend->setIcon(QIcon(tr(":/pictures/send.png")));
     applyFontsAndColours();
     fitPictures();
 
@@ -118,7 +125,7 @@ TForm1::TForm1(QWidget *owner)
     crc8::seedRandomFromClock();
     SpeedButtonAbout->setText(aboutCaption());
     SpeedButtonAbout->setToolTip(aboutHint());
-    setWindowTitle(u"CRC-8, Cyclic Redundancy Check Polynomials Tutorial by Tavrel"_s);
+    setWindowTitle(tr("CRC-8, Cyclic Redundancy Check Polynomials Tutorial by Tavrel"));
     {
         // Timer2 keeps its 2000 ms until the user picks an interval himself.
         const QSignalBlocker quiet(ComboBox1);
@@ -394,7 +401,7 @@ void TForm1::showChannel()
     ErrorBits = m_send.errorBits;
     const std::vector<int> &named = m_send.channel.named;
     const auto position = [&](std::size_t i) {
-        return i < named.size() ? u"左数第"_s + QString::number(named[i] + 1) + u"位产生差错"_s : QString();
+        return i < named.size() ? tr("左数第%1位产生差错").arg(named[i] + 1) : QString();
     };
     StaticText1->setText(position(0));
     StaticText2->setText(position(1));
@@ -420,7 +427,7 @@ void TForm1::showCheck()
 
     const bool passed = m_send.passed;
     Shape1->setBrushColor(passed ? QColor(0, 255, 0) : QColor(255, 0, 0));
-    Label14->setText(passed ? u"ok!"_s : u"error!"_s);
+    Label14->setText(passed ? tr("ok!") : tr("error!"));
     const QColor text = passed ? QApplication::palette().color(QPalette::WindowText) : QColor(255, 255, 0);
     setColour(Label14, QPalette::WindowText, text);
     setColour(Label7, QPalette::WindowText, text);
@@ -449,6 +456,8 @@ void TForm1::showRecord()
 
 void TForm1::SpeedButton5Click()
 {
+    // The log is data, copied out and compared between runs: its header, like its
+    // records, reads the same in every language.
     Memo1->setPlainText(u"校验失败记录"_s);
     SendCount = 0;
     MissCount = 0;
@@ -487,7 +496,7 @@ void TForm1::Timer1Timer()
 {
     BSendClick();
     ++SendCount;
-    LabelCalnm->setText(QString::number(SendCount) + u"(累计)"_s);
+    LabelCalnm->setText(tr("%1(累计)").arg(SendCount));
 }
 
 void TForm1::SpeedButton6Click()
@@ -520,11 +529,11 @@ QString TForm1::askSnapshotPath(const QString &defaultName)
         SavePictureDialog1 = new QFileDialog(this);
         SavePictureDialog1->setObjectName(u"SavePictureDialog1"_s);
         SavePictureDialog1->setAcceptMode(QFileDialog::AcceptSave);
-        SavePictureDialog1->setNameFilters({u"Bitmaps (*.bmp)"_s, u"All (*)"_s});
+        SavePictureDialog1->setNameFilters({bitmapFilter(), tr("All (*)")});
         SavePictureDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     }
     SavePictureDialog1->setDefaultSuffix(u"txt"_s);
-    SavePictureDialog1->selectNameFilter(u"Bitmaps (*.bmp)"_s);
+    SavePictureDialog1->selectNameFilter(bitmapFilter());
     SavePictureDialog1->selectFile(defaultName);
     if (SavePictureDialog1->exec() != QDialog::Accepted)
         return QString();
@@ -540,7 +549,7 @@ void TForm1::SBSaveClick()
     QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
     QImage picture = shown->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     if (picture.isNull()) { // a display server that keeps its pixels to itself
-        Application::showException(u"Cannot read the screen"_s);
+        Application::showException(tr("Cannot read the screen"));
         return;
     }
     if (picture.size() != area.size()) // on a screen with a device pixel ratio other than 1
@@ -551,7 +560,7 @@ void TForm1::SBSaveClick()
         return;
     const QString path = crc8::snapshotPath(chosen);
     if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
-        Application::showException(u"Cannot create file %1"_s.arg(path));
+        Application::showException(tr("Cannot create file %1").arg(path));
 }
 
 // Continuous sending changes the displays up to a thousand times a second, far more

@@ -9,6 +9,8 @@ TForm4::TForm4(QWidget *owner)
     : TCDialogForm(owner)
 {
     setupUi(this);
+    // The title line is the reader's language; the code under it is the same for all.
+    Memo1->setPlainText(tr("CRC-8编码计算－参考代码") + u'\n' + Memo1->toPlainText());
     Memo1->setFont(layoutFont(QStringLiteral("Courier New"), 13));
     completeFrame();
     Memo1->setGeometry(frameClientRect());

@@ -51,6 +51,10 @@ private Q_SLOTS:
                                        << u"Missing value after '-platform'"_s;
         QTest::newRow("stray argument") << QStringList{u"abc"_s} << false << 2
                                         << u"crc8: unexpected argument 'abc'"_s;
+        QTest::newRow("--lang fr") << QStringList{u"--lang"_s, u"fr"_s} << false << 2
+                                   << u"crc8: unknown language 'fr' for --lang (en or zh)\nTry 'crc8 --help'.\n"_s;
+        QTest::newRow("--lang without a value") << QStringList{u"--lang"_s} << false << 2
+                                                << u"Missing value after '--lang'"_s;
     }
 
     void parse()
@@ -63,6 +67,22 @@ private Q_SLOTS:
         QCOMPARE(o.action == StartOptions::Start, starts);
         QCOMPARE(o.exitCode, exitCode);
         QVERIFY2(o.text.contains(text), qPrintable(o.text));
+    }
+
+    void language_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("none: follow the locale") << QStringList{} << QString();
+        QTest::newRow("--lang en") << QStringList{u"--lang"_s, u"en"_s} << u"en"_s;
+        QTest::newRow("-lang=zh") << QStringList{u"-lang=zh"_s} << u"zh"_s;
+    }
+
+    void language()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QCOMPARE(parseCommandLine(QStringList{u"crc8"_s} + arguments).language, language);
     }
 
     void harmless_data()

@@ -11,6 +11,8 @@ PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-wqy-zenhei fonts-liberation2 xvfb xauth python3)
 # Builds with Ninja; checks the desktop entry and metainfo; makes the Debian package.
 PACKAGES+=(ninja-build desktop-file-utils appstream dpkg-dev file)
+# The English translation: lupdate and lrelease, and their CMake functions.
+PACKAGES+=(qt6-l10n-tools qt6-tools-dev)
 
 install_missing() {
     local missing=()

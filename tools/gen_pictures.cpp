@@ -443,24 +443,31 @@ QFont namedFont(const QString &family, qreal pixels, bool bold)
     return f;
 }
 
-QImage banner()
+// "CRC" and a word in large lettering: 检错 (error detection), or the English word,
+// drawn smaller where it would not fit the banner's 185 pixels.
+QImage banner(const QString &word)
 {
     QImage img = blank(185, 48);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath text;
     const QFont latin = namedFont(u"Liberation Sans"_s, 40, true);
-    const QFont cjk = namedFont(u"WenQuanYi Zen Hei"_s, 40, true);
     text.addText(4, 39, latin, u"CRC"_s);
-    const qreal latinWidth = QFontMetricsF(latin).horizontalAdvance(u"CRC"_s);
-    text.addText(4 + latinWidth + 4, 39, cjk, u"检错"_s);
+    const qreal left = 4 + QFontMetricsF(latin).horizontalAdvance(u"CRC"_s) + 4;
+    QFont face = namedFont(u"WenQuanYi Zen Hei"_s, 40, true);
+    if (word.front().script() == QChar::Script_Latin) {
+        face = latin;
+        const qreal room = 185 - left - 6; // the darker edge needs a few pixels
+        face.setPixelSize(int(40 * std::min(1.0, room / QFontMetricsF(latin).horizontalAdvance(word))));
+    }
+    text.addText(left, 39, face, word);
     // Darker edge: the letters extruded a few pixels down and right.
     for (int d = 4; d >= 1; --d)
         p.fillPath(text.translated(d * 0.75, d * 0.75), QColor(72, 64, 160));
-    QLinearGradient face(0, 6, 0, 42);
-    face.setColorAt(0, QColor(190, 180, 255));
-    face.setColorAt(1, QColor(128, 118, 230));
-    p.fillPath(text, face);
+    QLinearGradient gradient(0, 6, 0, 42);
+    gradient.setColorAt(0, QColor(190, 180, 255));
+    gradient.setColorAt(1, QColor(128, 118, 230));
+    p.fillPath(text, gradient);
     p.setPen(QPen(QColor(104, 92, 200), 0.8));
     p.drawPath(text);
     return img;
@@ -554,16 +561,18 @@ QImage floppy()
     });
 }
 
-QImage sendGlyph()
+// 发送 (send), or the English word, in brush letters.
+QImage sendGlyph(const QString &word)
 {
     QImage img(52, 23, QImage::Format_ARGB32);
     img.fill(White);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath text;
-    const QFont f = namedFont(u"WenQuanYi Zen Hei"_s, 19, false);
-    const qreal width = QFontMetricsF(f).horizontalAdvance(u"发送"_s);
-    text.addText((52 - width) / 2 - 1, 18, f, u"发送"_s);
+    const bool latin = word.front().script() == QChar::Script_Latin;
+    const QFont f = latin ? namedFont(u"Liberation Serif"_s, 19, true) : namedFont(u"WenQuanYi Zen Hei"_s, 19, false);
+    const qreal width = QFontMetricsF(f).horizontalAdvance(word);
+    text.addText((52 - width) / 2 - 1, 18, f, word);
     // A broad nib held at an angle: the same stroke laid down along a short slant gives
     // thick downstrokes and thin cross strokes, the way a brush writes.
     QTransform slant;
@@ -639,13 +648,15 @@ const std::vector<Picture> &pictures()
         {"terminals", terminals},
         {"crc_badge", [] { return badge(32); }},
         {"crc_badge16", [] { return badge(16); }},
-        {"banner", banner},
+        {"banner", [] { return banner(u"检错"_s); }},
+        {"banner_en", [] { return banner(u"check"_s); }},
         {"qmark", qmark},
         {"clear_x", clearX},
         {"copy", copyGlyph},
         {"copy_disabled", [] { return embossed(copyGlyph()); }},
         {"floppy", floppy},
-        {"send", sendGlyph},
+        {"send", [] { return sendGlyph(u"发送"_s); }},
+        {"send_en", [] { return sendGlyph(u"Send"_s); }},
         {"globe", globe},
         {"email", email},
     };

@@ -10,6 +10,8 @@
 #   --examples   also click the two worked-example buttons   -> example_encode.png, example_decode.png
 #   --about      also click the About ball of the title bar  -> about.png
 #   --all        all three of the above
+#   --lang L     start the program with --lang L (en or zh); with en every file name
+#                ends in _en (mainwindow_en.png ...)
 # The main window is always saved as mainwindow.png. Views of other windows are saved
 # as whole screens, since they open beside the main window.
 set -euo pipefail
@@ -18,21 +20,29 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 out=""
+root=0 listing=0 examples=0 about=0 out="" lang="" take_lang=0
 for arg in "$@"; do
+    if [[ $take_lang -eq 1 ]]; then lang="$arg"; take_lang=0; continue; fi
     case "$arg" in
+        --lang) take_lang=1 ;;
+        --lang=*) lang="${arg#--lang=}" ;;
         --root) root=1 ;;
         --listing) listing=1 ;;
         --examples) examples=1 ;;
         --about) about=1 ;;
         --all) listing=1 examples=1 about=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
 done
 out="${out:-$here/docs/screens}"
+case "$lang" in
+    "" | zh) suffix="" ;;
+    en) suffix="_en" ;;
+    *) echo "unknown language: $lang (en or zh)" >&2; exit 2 ;;
+esac
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
@@ -40,7 +50,7 @@ out=$(cd "$out" && pwd)
 if [[ " $* " == *" --inside-xvfb "* ]]; then
     export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-    "$app" &
+    "$app" ${lang:+--lang "$lang"} &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
 
@@ -58,14 +68,14 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
     sleep 1 # let the first paint and the pictures settle
 
     eval "$(xdotool getwindowgeometry --shell "$wid")" # X Y WIDTH HEIGHT
-    shot() { import -window root "$out/$1"; echo "$out/$1"; }
+    shot() { import -window root "$out/$1$suffix.png"; echo "$out/$1$suffix.png"; }
     click() { # x y inside the main window
         xdotool mousemove $((X + $1)) $((Y + $2)) click 1
         sleep 1
     }
 
-    if [[ $root -eq 1 ]]; then shot mainwindow.png; else
-        import -window "$wid" "$out/mainwindow.png"; echo "$out/mainwindow.png"; fi
+    if [[ $root -eq 1 ]]; then shot mainwindow; else
+        import -window "$wid" "$out/mainwindow$suffix.png"; echo "$out/mainwindow$suffix.png"; fi
 
     # Takes a secondary window off the screen again, so that it covers no button of
     # the next view.
@@ -76,16 +86,20 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         sleep 0.5
     }
 
+    # The example windows by a word of their captions.
+    encoding='编码过程' decoding='校验过程'
+    [[ "$suffix" == _en ]] && encoding='example - encoding' decoding='example - decoding'
+
     # Places in the window: a control's place in its group plus the group's place.
     if [[ $listing -eq 1 ]]; then
-        click $((444 + 12)) $((148 + 12)); shot listing.png; unmap 'CRC-8 Coding'
+        click $((444 + 12)) $((148 + 12)); shot listing; unmap 'CRC-8 Coding'
     fi
     if [[ $examples -eq 1 ]]; then
-        click $((12 + 160 + 12)) $((168 + 92 + 12)); shot example_encode.png; unmap '编码过程'
-        click $((476 + 156 + 12)) $((64 + 228 + 12)); shot example_decode.png; unmap '校验过程'
+        click $((12 + 160 + 12)) $((168 + 92 + 12)); shot example_encode; unmap "$encoding"
+        click $((476 + 156 + 12)) $((64 + 228 + 12)); shot example_decode; unmap "$decoding"
     fi
     # The About box is modal, so it comes last.
-    if [[ $about -eq 1 ]]; then click $((WIDTH - 60 + 8)) $((5 + 9)); shot about.png; fi
+    if [[ $about -eq 1 ]]; then click $((WIDTH - 60 + 8)) $((5 + 9)); shot about; fi
     exit 0
 fi
 
