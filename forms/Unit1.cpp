@@ -388,7 +388,7 @@ void TForm1::Edit1Change()
     // The frame and the log record have room for kMaxDataLength bytes; an edit that
     // would pass it keeps what was there and takes as much of the new text as fits.
     const QString text = Edit1->text();
-    const QString fitted = crc8::clipInsertion(m_acceptedData, text);
+    const QString fitted = crc8::clipInsertion(m_acceptedData, text, Edit1->cursorPosition());
     if (fitted != text) {
         const int cursor = static_cast<int>(std::min(Edit1->cursorPosition() - (text.size() - fitted.size()), fitted.size()));
         {
