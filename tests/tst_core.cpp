@@ -410,6 +410,7 @@ void TestCore::stepsRefuseFramesTheTablesCannotHold()
     QVERIFY(!multiError(s, 4, 13, ErrorKind::Random, crc8::random).ran);
     QVERIFY(!multiError(s, 4, 2, ErrorKind::Burst, crc8::random).ran);
     QVERIFY(frameFits(kMaxDataLength + 1));
+    QVERIFY(!frameFits(kMaxDataLength + 2)); // longer than any frame sent
 }
 
 void TestCore::frameAtTheLengthLimit()
