@@ -635,7 +635,9 @@ void TForm1::SBSaveClick()
     if (chosen.isEmpty())
         return;
     const QString path = crc8::snapshotPath(chosen);
-    if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
+    // The file system takes a name up to its first zero character: such a file would
+    // land under a cut name, without ".bmp", and be reported as saved.
+    if (path.contains(QChar(0)) || !picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
         Application::showException(u"Cannot create file %1"_s.arg(path));
 }
 
