@@ -101,6 +101,9 @@ TForm1::TForm1(QWidget *owner)
     Timer1->setInterval(1);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(u"Timer2"_s);
+    // A coarse timer drifts its first tick by up to 5 % to batch wake-ups; the data
+    // change is meant to keep the interval the user picked.
+    Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(2000);
     SavePictureDialog1 = new QFileDialog(this);
     SavePictureDialog1->setObjectName(u"SavePictureDialog1"_s);

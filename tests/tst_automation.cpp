@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -415,8 +416,8 @@ private Q_SLOTS:
         QCOMPARE(f->ComboBox1->currentText(), QString::number(interval / 1000));
         QCOMPARE(f->Timer2->interval(), interval);
         QVERIFY(f->Timer2->isActive());
-        // The new period holds at once (a coarse timer may be set up to 5 % late).
-        QVERIFY(f->Timer2->remainingTime() <= interval + interval / 20 + 1);
+        // The new period holds at once, within 1 %.
+        QVERIFY(f->Timer2->remainingTime() <= interval + interval / 100);
         if (interval > 2000) // more left than the old period had: a new full one began
             QVERIFY(f->Timer2->remainingTime() > 2000);
     }
@@ -428,12 +429,22 @@ private Q_SLOTS:
         QCOMPARE(f->Edit1->text(), u"!~,"_s);
         QCOMPARE(f->Label1->text(), u"21 7E 2C "_s);
 
-        // The running timer does the same, at the 1 s period picked.
+        // The running timer does the same at the 1 s period picked, and never early: a
+        // busy machine may delay a tick, but nothing may bring it forward.
         f->ComboBox1->setCurrentIndex(0);
         Q_EMIT f->ComboBox1->activated(0);
+        QElapsedTimer clock;
+        qint64 firstTick = -1;
+        const auto tick = connect(f->Timer2, &QTimer::timeout, f, [&] {
+            if (firstTick < 0)
+                firstTick = clock.elapsed();
+        });
+        clock.start();
         f->SpeedButton6->click();
         QTRY_COMPARE_WITH_TIMEOUT(f->Edit1->text(), u"&"_s, 10000);
         f->SpeedButton6->click();
+        disconnect(tick);
+        QVERIFY2(firstTick >= 990, qPrintable(QString::number(firstTick)));
     }
 
     void snapshotOfTheWindow()

@@ -5,9 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# libqt6opengl6-dev: Qt Charts' CMake package needs Qt6OpenGL's, which
+# qt6-charts-dev does not pull in.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-wqy-zenhei fonts-liberation2 xvfb xauth
-          clang libclang-rt-14-dev)
+          qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+          fonts-wqy-zenhei fonts-liberation2 xvfb xauth python3)
+# Builds with Ninja; checks the desktop entry and metainfo; makes the Debian package.
+PACKAGES+=(ninja-build desktop-file-utils appstream dpkg-dev file)
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+PACKAGES+=(clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -22,6 +28,13 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+configure() { # build-dir [cmake options...]: Ninja for a new folder, else what it has
+    local dir=$1; shift
+    local generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
 build() { # build-dir [cmake options...] [--target name]
     local dir=$1; shift
     local options=() target=()
@@ -29,7 +42,7 @@ build() { # build-dir [cmake options...] [--target name]
         if [ "$1" = --target ]; then target=(--target "$2"); shift 2; else options+=("$1"); shift; fi
     done
     mkdir -p "$dir"
-    if ! { cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" &&
+    if ! { configure "$dir" "${options[@]}" &&
            cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"; } >"$dir/build.log" 2>&1; then
         cat "$dir/build.log" >&2
         echo "Build failed in $dir (log: $dir/build.log)" >&2
@@ -62,7 +75,12 @@ run_fuzzers() { # build-dir: each target for 20 s from its committed corpus; a l
 case "${1:-start}" in
     start)
         install_missing
-        build build
+        # Only the program, with the build tool's own progress lines.
+        mkdir -p build
+        configure build >build/configure.log 2>&1 || { cat build/configure.log >&2; exit 1; }
+        [ -x build/app/crc8 ] ||
+            echo "First build of the simulator: about 1 to 2 minutes on two cores (more on a busy machine); later builds take seconds."
+        cmake --build build --target crc8 --parallel "$(nproc)"
         exec ./build/app/crc8
         ;;
     test)
