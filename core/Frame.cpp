@@ -13,6 +13,7 @@ int loadData(SimState &s, const QByteArray &data)
     std::memcpy(s.FrameBuffer.data(), data.constData(), static_cast<std::size_t>(n));
     s.FrameBuffer[static_cast<std::size_t>(n)] = 0;
     s.DataLength = n;
+    s.FrameEncoded = false;
     return n;
 }
 

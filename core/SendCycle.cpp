@@ -1,10 +1,86 @@
 #include "core/SendCycle.h"
 
 #include "core/CodePage.h"
+#include "core/Frame.h"
+#include "core/Hex.h"
 
 #include <algorithm>
 
 namespace crc8 {
+
+SendOutcome send(SimState &s, const SendInput &in)
+{
+    SendOutcome out;
+    out.kind = in.error.kind;
+    out.errorBits = in.errorBits;
+    out.sendCount = in.sendCount;
+    out.dataText = in.dataText;
+    encodeStep(s, in, out);
+    channelStep(s, in, out);
+    if (checkStep(s, in, out) && out.passed)
+        recordStep(in, out);
+    return out;
+}
+
+bool encodeStep(SimState &s, const SendInput &in, SendOutcome &out)
+{
+    if (in.data.isEmpty())
+        return false;
+    const int n = loadData(s, in.data);
+    out.crc = AppendCRC(s, n, in.genPoly);
+    s.FrameEncoded = true;
+    out.encoded = true;
+    out.sent = frameBytes(s, n + 1);
+    out.received = out.sent;
+    return true;
+}
+
+bool channelStep(SimState &s, const SendInput &in, SendOutcome &out)
+{
+    const int n = in.error.count;
+    if (n == 1 || n == 2)
+        out.kind = ErrorKind::Random;
+    if (!s.FrameEncoded || n < 1 || n > 12)
+        return false;
+    const int L = s.DataLength + 1;
+    ChannelResult r = n == 1 ? singleError(s, L, in.random)
+        : n == 2             ? doubleError(s, L, in.random)
+                             : multiError(s, L, n, in.error.kind, in.random);
+    if (!r.ran)
+        return false;
+    out.errorBits = r.errorBits;
+    out.channel = std::move(r);
+    out.received = frameBytes(s, L);
+    return true;
+}
+
+bool checkStep(const SimState &s, const SendInput &in, SendOutcome &out)
+{
+    if (!s.FrameEncoded)
+        return false;
+    int word = 0;
+    out.remainder = checkFrame(s, s.DataLength, [&] { return word = in.genPoly(); });
+    out.received = frameBytes(s, s.DataLength + 1);
+    out.generator = word;
+    out.checked = true;
+    out.passed = out.remainder == 0;
+    out.missed = false; // until the record step finds otherwise
+    out.record.clear();
+    return true;
+}
+
+bool recordStep(const SendInput &in, SendOutcome &out)
+{
+    if (in.error.count == 0)
+        return false; // nothing was damaged, so passing is right
+    out.missed = true;
+    out.generator = in.genPoly();
+    out.sendCount = in.sendCount;
+    out.dataText = in.dataText;
+    out.record = missRecord(hexRun(out.received), hexRun(out.sent), in.dataText, out.generator,
+                            out.kind, out.errorBits, in.sendCount);
+    return true;
+}
 
 std::uint8_t AppendCRC(SimState &s, int count, const GenPolyFn &genPoly)
 {

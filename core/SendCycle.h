@@ -1,14 +1,68 @@
 #pragma once
-// The sender's and the receiver's work on the shared frame, and the texts the
-// missed-detection log shows. The main window's handlers read their controls, call
-// these, and write the results back.
+// One send: the sender encodes the data into the shared frame, the channel damages it
+// as the error setting says, the receiver checks it, and a damaged frame that passed
+// becomes a record of the missed-detection log. Everything a display or a log needs
+// comes back in one SendOutcome; nothing is read back from the screen.
+//
+//   crc8::SendOutcome out = crc8::send(crc8::simulatorState(),
+//       {crc8::toCodePage(u"abc"_s), u"abc"_s, {4, crc8::ErrorKind::Random},
+//        [] { return crc8::kGen107; }, crc8::random});
+//   if (out.missed) log(out.record);
 #include "core/Channel.h"
 #include "core/Crc8.h"
 #include "core/SimState.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace crc8 {
+
+struct ErrorSetting {
+    int count = 0;                      // bits to damage: 0 (none) or 1..12
+    ErrorKind kind = ErrorKind::Random; // for 3..12 bits; 1 and 2 bits are always random
+};
+
+struct SendInput {
+    QByteArray data;     // the data text's code-page bytes
+    QString dataText;    // the data text as typed: the log record shows it unaltered
+    ErrorSetting error;
+    GenPolyFn genPoly;   // asked once per byte processed, and once more for a record
+    RandomFn random;     // the channel's draws
+    int errorBits = 0;   // ErrorBits before the send, kept when no channel step runs
+    int sendCount = 0;   // the number the record carries
+};
+
+struct SendOutcome {
+    bool encoded = false;      // false for empty data: nothing was encoded
+    QByteArray sent;           // data bytes and CRC byte, as sent
+    std::uint8_t crc = 0;
+    ChannelResult channel;     // whether a channel step ran, what it damaged and named
+    QByteArray received;       // the frame as it left the channel
+    bool checked = false;      // the receiver found a frame to check
+    std::uint32_t remainder = 0;
+    bool passed = false;       // checked with remainder 0
+    bool missed = false;       // passed although the channel damaged it
+    int generator = 0;         // the word in effect at the check (and in the record)
+    ErrorKind kind = ErrorKind::Random; // in effect after the send: 1- and 2-bit steps choose random
+    int errorBits = 0;         // ErrorBits after the send
+    int sendCount = 0;
+    QString dataText;
+    QString record;            // the log line of a missed detection, else empty
+};
+
+// The whole send on the frame of `s`. With empty data nothing is encoded, and the
+// channel and the receiver run only on a frame encoded since the data was last loaded.
+SendOutcome send(SimState &s, const SendInput &in);
+
+// The steps of send() one by one, for callers that run one step alone. Each adds its
+// part to `out` and says whether it ran; one that does not run leaves `out` alone,
+// except that a 1- or 2-bit channel step chooses random errors even without a frame.
+bool encodeStep(SimState &s, const SendInput &in, SendOutcome &out);
+bool channelStep(SimState &s, const SendInput &in, SendOutcome &out);
+bool checkStep(const SimState &s, const SendInput &in, SendOutcome &out);
+// A passing frame with an error count above 0 is a missed detection: fills the record
+// from `out` (frames, kind, ErrorBits) and `in` (data text, generator, send count).
+bool recordStep(const SendInput &in, SendOutcome &out);
 
 // Puts the CRC of the first `count` frame bytes at index count and a zero byte after
 // it; returns the CRC. count is clamped to what the buffer can hold.

@@ -20,6 +20,9 @@ struct SimState {
     std::array<std::int32_t, kTableCapacity> BurstMask{};
     std::int32_t LastSinglePos = 0;
     std::array<std::int32_t, 2> LastPairPos{}; // first, second
+    // A frame (data and CRC byte) was encoded after the data was last loaded; the
+    // channel and the receiver have nothing to work on until then.
+    bool FrameEncoded = false;
 };
 
 // The process-wide record the main window works on.

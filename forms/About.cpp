@@ -3,12 +3,10 @@
 #include "controls/Placement.h"
 #include "controls/Fonts.h"
 #include "forms/Links.h"
-#include "ui_About.h"
 
 #include <QIcon>
 #include <QImage>
-#include <QScreen>
-#include <QShowEvent>
+#include <QPointer>
 
 TAboutBox *AboutBox = nullptr;
 
@@ -44,17 +42,8 @@ void linkButton(QToolButton *b, const QString &caption, const QString &glyph)
 
 TAboutBox::TAboutBox(QWidget *owner)
     : TCDialogForm(owner)
-    , ui(std::make_unique<Ui::TAboutBox>())
 {
-    ui->setupUi(this);
-    Image1 = ui->Image1;
-    Label1 = ui->Label1;
-    Label5 = ui->Label5;
-    Label6 = ui->Label6;
-    Label4 = ui->Label4;
-    SBWWW = ui->SBWWW;
-    SBEmail = ui->SBEmail;
-    Image2 = ui->Image2;
+    setupUi(this);
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 11));
     Label5->setFont(layoutFont(QStringLiteral("Arial"), 16, true));
     for (QLabel *l : {Label1, Label5, Label6, Label4})
@@ -64,17 +53,18 @@ TAboutBox::TAboutBox(QWidget *owner)
     connect(SBWWW, &QToolButton::clicked, this, &TAboutBox::www1Click);
     connect(SBEmail, &QToolButton::clicked, this, &TAboutBox::Email1Click);
     completeFrame();
+    centreWhenShown(this, Centring::EveryShow);
 }
 
 TAboutBox::~TAboutBox() = default;
 
+void TAboutBox::openFor(TCForm *owner)
+{
+    QPointer<TAboutBox> box = new TAboutBox(owner);
+    box->ShowModal();
+    delete box;
+}
+
 void TAboutBox::www1Click() { openExternal(AuthorPageAddress); }
 
 void TAboutBox::Email1Click() { openExternal(QStringLiteral("mailto:") + MailAddress); }
-
-void TAboutBox::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        centreOnScreen(this);
-    TCDialogForm::showEvent(event);
-}

@@ -1,39 +1,26 @@
 #pragma once
 // The About box: title, version, systems, author line and the two author links, in the
-// dialog frame. Each opening makes a fresh modal box, centred on the screen.
+// dialog frame. Each opening makes a fresh modal box, centred on the screen. The
+// controls are those of resources/About.ui, public under their layout names.
 #include "forms/CDialog.h"
 
-#include <memory>
+#include "ui_About.h"
 
-class QToolButton;
-namespace Ui {
-class TAboutBox;
-}
-
-class TAboutBox : public TCDialogForm
+class TAboutBox : public TCDialogForm, public Ui::TAboutBox
 {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget *owner = nullptr);
     ~TAboutBox() override;
 
-    QLabel *Image1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label4 = nullptr;
-    QToolButton *SBWWW = nullptr;
-    QToolButton *SBEmail = nullptr;
-    QLabel *Image2 = nullptr;
+    // A fresh box owned by `owner`, shown modally and destroyed once it is closed: what
+    // the About ball of the title bar opens.
+    //
+    //   TCForm::setAboutOpener(&TAboutBox::openFor);
+    static void openFor(TCForm *owner);
 
     void www1Click();
     void Email1Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    std::unique_ptr<Ui::TAboutBox> ui;
 };
 
 extern TAboutBox *AboutBox;

@@ -2,7 +2,6 @@
 
 #include "controls/Fonts.h"
 #include "controls/Hints.h"
-#include "forms/About.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,6 +25,12 @@ QPointer<TCForm> &mainFormRef()
 {
     static QPointer<TCForm> form;
     return form;
+}
+
+TCForm::AboutOpener &aboutOpener()
+{
+    static TCForm::AboutOpener opener;
+    return opener;
 }
 
 // Windows minimised along with the main window, restored with it.
@@ -137,6 +142,8 @@ TCForm::~TCForm()
 void TCForm::setMainForm(TCForm *form) { mainFormRef() = form; }
 
 TCForm *TCForm::mainForm() { return mainFormRef(); }
+
+void TCForm::setAboutOpener(AboutOpener opener) { aboutOpener() = std::move(opener); }
 
 void TCForm::ShowModal()
 {
@@ -377,9 +384,8 @@ void TCForm::MinImageClick()
 
 void TCForm::HelpimageClick()
 {
-    QPointer<TAboutBox> box = new TAboutBox(this);
-    box->ShowModal();
-    delete box;
+    if (aboutOpener())
+        aboutOpener()(this);
 }
 
 void TCForm::SysClick()

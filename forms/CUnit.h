@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 class QEventLoop;
 class QLabel;
 class QMouseEvent;
@@ -65,6 +67,11 @@ public:
     // The main window: its close ends the program, its minimise takes every window along.
     static void setMainForm(TCForm *form);
     static TCForm *mainForm();
+
+    // What the About ball opens, handed the window whose ball was clicked. Start-up sets
+    // it, since the About box is itself a skinned window; until then the ball does nothing.
+    using AboutOpener = std::function<void(TCForm *owner)>;
+    static void setAboutOpener(AboutOpener opener);
 
     // The part of the window inside the frame pieces (49 top, 12 bottom, 11 left, 13 right).
     QRect frameClientRect() const;

@@ -1,7 +1,7 @@
 #include "forms/ExampleWindow.h"
 
 #include "controls/Fonts.h"
-
+#include "controls/Placement.h"
 
 void dressExampleWindow(QWidget *window, QSize clientSize)
 {
@@ -14,4 +14,5 @@ void dressExampleWindow(QWidget *window, QSize clientSize)
     // Only the main window ends the program; an example left open must not keep it alive.
     window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setAttribute(Qt::WA_AlwaysShowToolTips);
+    centreWhenShown(window);
 }

@@ -12,6 +12,8 @@
 
 void CreateWindows()
 {
+    TCForm::setAboutOpener(&TAboutBox::openFor);
+
     // The first window made is the main window; the others are made hidden.
     Form1 = new TForm1(nullptr);
     TCForm::setMainForm(Form1);

@@ -18,7 +18,6 @@
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
-#include "ui_Unit1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -79,11 +78,9 @@ void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 
 TForm1::TForm1(QWidget *owner)
     : TCForm(owner)
-    , ui(std::make_unique<Ui::TForm1>())
 {
     setObjectName(u"Form1"_s);
-    ui->setupUi(this);
-    takeControls();
+    setupUi(this);
     // uic drops texts made only of blanks; these labels hold their width with them.
     StaticText3->setText(u"      "_s);
     StaticText1->setText(u"    "_s);
@@ -131,123 +128,10 @@ TForm1::TForm1(QWidget *owner)
         ComboBox1->setCurrentIndex(0);
     }
     Edit1->setFocus();
+    centreWhenShown(this);
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::takeControls()
-{
-    Image4 = ui->Image4;
-    Image10 = ui->Image10;
-    Label12 = ui->Label12;
-    Image15 = ui->Image15;
-    Image5 = ui->Image5;
-    Label15 = ui->Label15;
-    Label16 = ui->Label16;
-    Label17 = ui->Label17;
-    Label18 = ui->Label18;
-    Label19 = ui->Label19;
-    Label21 = ui->Label21;
-    Label20 = ui->Label20;
-    SpeedButton3 = ui->SpeedButton3;
-    Image13 = ui->Image13;
-    Panel2 = ui->Panel2;
-    GroupBox2 = ui->GroupBox2;
-    GroupBox1 = ui->GroupBox1;
-    GroupBox3 = ui->GroupBox3;
-    RadioGroup1 = ui->RadioGroup1;
-    RadioButton1 = ui->RadioButton1;
-    RadioButton2 = ui->RadioButton2;
-    RadioButton3 = ui->RadioButton3;
-    Panel1 = ui->Panel1;
-    StaticText3 = ui->StaticText3;
-    Label13 = ui->Label13;
-    Label10 = ui->Label10;
-    CheckBox1 = ui->CheckBox1;
-    CheckBox2 = ui->CheckBox2;
-    CheckBox3 = ui->CheckBox3;
-    CheckBox4 = ui->CheckBox4;
-    CheckBox5 = ui->CheckBox5;
-    CheckBox6 = ui->CheckBox6;
-    CheckBox7 = ui->CheckBox7;
-    CheckBox8 = ui->CheckBox8;
-    CheckBox0 = ui->CheckBox0;
-    Label2 = ui->Label2;
-    Label4 = ui->Label4;
-    Label5 = ui->Label5;
-    Image1 = ui->Image1;
-    Image7 = ui->Image7;
-    Image11 = ui->Image11;
-    SBEncode = ui->SBEncode;
-    SBSetData = ui->SBSetData;
-    Label1 = ui->Label1;
-    SpeedButton1 = ui->SpeedButton1;
-    SpeedButton4 = ui->SpeedButton4;
-    SpeedButton6 = ui->SpeedButton6;
-    Label22 = ui->Label22;
-    LabelCRC = ui->LabelCRC;
-    LabelCalnm = ui->LabelCalnm;
-    Bevel1 = ui->Bevel1;
-    BSend = ui->BSend;
-    Edit1 = ui->Edit1;
-    Edit2 = ui->Edit2;
-    ComboBox1 = ui->ComboBox1;
-    Image8 = ui->Image8;
-    Image16 = ui->Image16;
-    Image18 = ui->Image18;
-    Image6 = ui->Image6;
-    Image9 = ui->Image9;
-    Label11 = ui->Label11;
-    Image17 = ui->Image17;
-    Image19 = ui->Image19;
-    Image21 = ui->Image21;
-    Image22 = ui->Image22;
-    Image23 = ui->Image23;
-    Image24 = ui->Image24;
-    Edit5 = ui->Edit5;
-    Edit6 = ui->Edit6;
-    GroupBox4 = ui->GroupBox4;
-    ErrorCountGroup = ui->ErrorCountGroup;
-    SpeedButton13 = ui->SpeedButton13;
-    SBError_1bit = ui->SBError_1bit;
-    SBError_2bit = ui->SBError_2bit;
-    SBError_3bit = ui->SBError_3bit;
-    SBError_4bit = ui->SBError_4bit;
-    SBError_5bit = ui->SBError_5bit;
-    SBError_6bit = ui->SBError_6bit;
-    SBError_7bit = ui->SBError_7bit;
-    SBError_8bit = ui->SBError_8bit;
-    SBError_9bit = ui->SBError_9bit;
-    SBError_10bit = ui->SBError_10bit;
-    SBError_11bit = ui->SBError_11bit;
-    SBError_12bit = ui->SBError_12bit;
-    StaticText1 = ui->StaticText1;
-    StaticText2 = ui->StaticText2;
-    RadioButton4 = ui->RadioButton4;
-    RadioButton5 = ui->RadioButton5;
-    Shape1 = ui->Shape1;
-    Label8 = ui->Label8;
-    Label6 = ui->Label6;
-    Label9 = ui->Label9;
-    Image2 = ui->Image2;
-    Image14 = ui->Image14;
-    Image12 = ui->Image12;
-    Label14 = ui->Label14;
-    SBDecode = ui->SBDecode;
-    SpeedButton2 = ui->SpeedButton2;
-    Label7 = ui->Label7;
-    SpeedButton5 = ui->SpeedButton5;
-    SpeedButtonAbout = ui->SpeedButtonAbout;
-    Image3 = ui->Image3;
-    Image20 = ui->Image20;
-    Label3 = ui->Label3;
-    LabelUE = ui->LabelUE;
-    SBCopy = ui->SBCopy;
-    SBSave = ui->SBSave;
-    Edit3 = ui->Edit3;
-    Edit4 = ui->Edit4;
-    Memo1 = ui->Memo1;
-}
 
 void TForm1::applyFontsAndColours()
 {
@@ -335,7 +219,7 @@ void TForm1::connectHandlers()
     connect(SpeedButtonAbout, &QToolButton::clicked, this, &TForm1::SpeedButtonAboutClick);
 }
 
-int TForm1::GetGenPoly()
+int TForm1::tickedWord() const
 {
     const std::array<const QCheckBox *, 9> terms{CheckBox0, CheckBox1, CheckBox2, CheckBox3, CheckBox4,
                                                  CheckBox5, CheckBox6, CheckBox7, CheckBox8};
@@ -344,17 +228,26 @@ int TForm1::GetGenPoly()
         if (terms[k]->isChecked())
             word |= 1 << k;
     }
+    return word;
+}
+
+int TForm1::generatorWord() const
+{
+    if (RadioButton3->isChecked())
+        return tickedWord();
+    return RadioButton1->isChecked() ? crc8::kGen107 : crc8::kGen131;
+}
+
+int TForm1::GetGenPoly()
+{
+    const int word = tickedWord();
     // Asked once per byte: format the label only when the ticked word has changed.
     if (word != m_labelWord) {
         m_labelWord = word;
         m_labelText = QString::asprintf("CRC-8=%03XH", word);
     }
     StaticText3->setText(m_labelText);
-    if (RadioButton3->isChecked())
-        return word;
-    if (RadioButton1->isChecked())
-        return crc8::kGen107;
-    return crc8::kGen131;
+    return RadioButton3->isChecked() ? word : generatorWord();
 }
 
 void TForm1::CheckBox0Click()
@@ -380,11 +273,6 @@ void TForm1::showSecondary(QWidget *window)
 void TForm1::SpeedButton1Click() { showSecondary(Form2); }
 void TForm1::SpeedButton2Click() { showSecondary(Form3); }
 void TForm1::SpeedButton3Click() { showSecondary(Form4); }
-
-int TForm1::dataLength() const
-{
-    return static_cast<int>(crc8::toCodePage(Edit1->text()).size());
-}
 
 void TForm1::Edit1Change()
 {
@@ -418,17 +306,51 @@ void TForm1::Edit1Change()
     Label1->setText(crc8::hexSpaced(crc8::frameBytes(sim, n)));
 }
 
+crc8::SendInput TForm1::readSendInput()
+{
+    const std::array<const QToolButton *, 12> counts{SBError_1bit, SBError_2bit, SBError_3bit, SBError_4bit,
+                                                     SBError_5bit, SBError_6bit, SBError_7bit, SBError_8bit,
+                                                     SBError_9bit, SBError_10bit, SBError_11bit, SBError_12bit};
+    crc8::ErrorSetting error; // "无" down: no count button is
+    for (std::size_t i = 0; i < counts.size() && error.count == 0; ++i) {
+        if (counts[i]->isChecked())
+            error.count = static_cast<int>(i) + 1;
+    }
+    error.kind = RadioButton5->isChecked() ? crc8::ErrorKind::Burst : crc8::ErrorKind::Random;
+    const QString text = Edit1->text();
+    return {crc8::toCodePage(text), text, error, [this] { return GetGenPoly(); }, randomSource, ErrorBits, SendCount};
+}
+
+void TForm1::BSendClick()
+{
+    m_send = crc8::send(crc8::simulatorState(), readSendInput());
+    if (m_send.encoded)
+        showEncoding();
+    if (m_send.kind == crc8::ErrorKind::Random)
+        RadioButton4->setChecked(true); // what a 1- or 2-bit step chooses, frame or not
+    if (m_send.channel.ran)
+        showChannel();
+    if (m_send.checked)
+        showCheck();
+    if (m_send.missed)
+        showRecord();
+    Q_EMIT frameSent(m_send);
+}
+
 void TForm1::EncodeFrame()
 {
-    if (Edit1->text().isEmpty())
+    crc8::SendOutcome out;
+    if (!crc8::encodeStep(crc8::simulatorState(), readSendInput(), out))
         return;
-    auto &sim = crc8::simulatorState();
-    const int n = crc8::loadData(sim, crc8::toCodePage(Edit1->text()));
-    Label1->setText(crc8::hexSpaced(crc8::frameBytes(sim, n)));
-    const std::uint8_t crc = crc8::AppendCRC(sim, n, [this] { return GetGenPoly(); });
-    LabelCRC->setText(QString::asprintf("CRC=%02X(hex)", crc));
+    m_send = std::move(out);
+    showEncoding();
+}
 
-    const QByteArray frame = crc8::frameBytes(sim, n + 1);
+void TForm1::showEncoding()
+{
+    const QByteArray &frame = m_send.sent;
+    Label1->setText(crc8::hexSpaced(frame.chopped(1)));
+    LabelCRC->setText(QString::asprintf("CRC=%02X(hex)", m_send.crc));
     const QString run = crc8::hexRun(frame);
     Label2->setText(crc8::hexSpaced(frame));
     for (QLineEdit *e : {Edit2, Edit4, Edit5, Edit6})
@@ -437,90 +359,65 @@ void TForm1::EncodeFrame()
     StaticText1->setText(QString());
 }
 
-void TForm1::BSendClick()
-{
-    EncodeFrame();
-    const std::array<QToolButton *, 12> counts{SBError_1bit, SBError_2bit, SBError_3bit, SBError_4bit,
-                                               SBError_5bit, SBError_6bit, SBError_7bit, SBError_8bit,
-                                               SBError_9bit, SBError_10bit, SBError_11bit, SBError_12bit};
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        if (!counts[i]->isChecked())
-            continue;
-        const int n = static_cast<int>(i) + 1;
-        if (n == 1)
-            MakeSingleError();
-        else if (n == 2)
-            MakeDoubleError();
-        else
-            MakeMultiError(n);
-        break;
-    }
-    // SBDecode stays disabled, so the check is run directly rather than by a click.
-    SBDecodeClick();
-}
-
 // The encode button has no function: it stays disabled.
 void TForm1::SBEncodeClick() {}
 
-void TForm1::showFrameInTransit(int frameLength)
+void TForm1::runChannelStep(int count)
 {
-    showText(Edit5, crc8::hexRun(crc8::frameBytes(crc8::simulatorState(), frameLength)));
-}
-
-void TForm1::showErrorPositions(const crc8::ChannelResult &step)
-{
-    const auto named = [&](std::size_t i) {
-        return i < step.named.size() ? u"左数第"_s + QString::number(step.named[i] + 1) + u"位产生差错"_s
-                                     : QString();
-    };
-    StaticText1->setText(named(0));
-    StaticText2->setText(named(1));
-}
-
-void TForm1::runChannelStep(const std::function<crc8::ChannelResult(crc8::SimState &, int)> &step)
-{
-    if (Edit2->text().isEmpty())
-        return; // no frame has been encoded
-    const int L = dataLength() + 1;
-    const crc8::ChannelResult result = step(crc8::simulatorState(), L);
-    if (!result.ran)
-        return;
-    ErrorBits = result.errorBits;
-    showErrorPositions(result);
-    showFrameInTransit(L);
+    crc8::SendInput in = readSendInput();
+    in.error.count = count;
+    if (crc8::channelStep(crc8::simulatorState(), in, m_send))
+        showChannel();
 }
 
 void TForm1::MakeSingleError()
 {
     RadioButton4->setChecked(true);
-    runChannelStep([this](crc8::SimState &s, int L) { return crc8::singleError(s, L, randomSource); });
+    runChannelStep(1);
 }
 
 void TForm1::MakeDoubleError()
 {
     RadioButton4->setChecked(true);
-    runChannelStep([this](crc8::SimState &s, int L) { return crc8::doubleError(s, L, randomSource); });
+    runChannelStep(2);
 }
 
 void TForm1::MakeMultiError(int n)
 {
-    const auto kind = RadioButton5->isChecked() ? crc8::ErrorKind::Burst : crc8::ErrorKind::Random;
-    runChannelStep([&](crc8::SimState &s, int L) { return crc8::multiError(s, L, n, kind, randomSource); });
+    if (n >= 3 && n <= 12)
+        runChannelStep(n);
 }
 
+void TForm1::showChannel()
+{
+    ErrorBits = m_send.errorBits;
+    const std::vector<int> &named = m_send.channel.named;
+    const auto position = [&](std::size_t i) {
+        return i < named.size() ? u"左数第"_s + QString::number(named[i] + 1) + u"位产生差错"_s : QString();
+    };
+    StaticText1->setText(position(0));
+    StaticText2->setText(position(1));
+    showText(Edit5, crc8::hexRun(m_send.received));
+}
+
+// SBDecode stays disabled: the send cycle runs this directly rather than by a click.
 void TForm1::SBDecodeClick()
 {
-    if (Edit5->text().isEmpty())
+    if (!crc8::checkStep(crc8::simulatorState(), readSendInput(), m_send))
         return;
-    auto &sim = crc8::simulatorState();
-    sim.DataLength = dataLength();
-    const std::uint32_t remainder = crc8::checkFrame(sim, sim.DataLength, [this] { return GetGenPoly(); });
-    const QByteArray frame = crc8::frameBytes(sim, sim.DataLength + 1);
+    showCheck();
+    if (m_send.passed)
+        LogMissedDetection();
+}
+
+void TForm1::showCheck()
+{
+    const QByteArray &frame = m_send.received;
     Label8->setText(crc8::hexSpaced(frame));
     showText(Edit4, crc8::hexRun(frame));
-    Label7->setText(QString::asprintf("CRC=%02XH", remainder));
+    Label7->setText(QString::asprintf("CRC=%02XH", m_send.remainder));
 
-    const bool passed = remainder == 0;
+    const bool passed = m_send.passed;
     Shape1->setBrushColor(passed ? QColor(0, 255, 0) : QColor(255, 0, 0));
     Label14->setText(passed ? u"ok!"_s : u"error!"_s);
     const QColor text = passed ? QApplication::palette().color(QPalette::WindowText) : QColor(255, 255, 0);
@@ -530,17 +427,21 @@ void TForm1::SBDecodeClick()
         Edit3->clear();
         return;
     }
-    showText(Edit3, crc8::fromCodePage(crc8::frameBytes(sim, sim.DataLength)));
-    LogMissedDetection();
+    showText(Edit3, crc8::fromCodePage(frame.chopped(1)));
 }
 
 void TForm1::LogMissedDetection()
 {
-    if (SpeedButton13->isChecked())
-        return; // nothing was damaged, so passing is right
-    const auto kind = RadioButton5->isChecked() ? crc8::ErrorKind::Burst : crc8::ErrorKind::Random;
-    Memo1->appendPlainText(crc8::missRecord(Edit4->text(), Edit2->text(), Edit1->text(), GetGenPoly(),
-                                            kind, ErrorBits, SendCount));
+    const crc8::SendInput in = readSendInput();
+    m_send.kind = in.error.kind;
+    m_send.errorBits = ErrorBits;
+    if (crc8::recordStep(in, m_send))
+        showRecord();
+}
+
+void TForm1::showRecord()
+{
+    Memo1->appendPlainText(m_send.record);
     ++MissCount;
     LabelUE->setText(crc8::missRateText(MissCount, SendCount));
 }
@@ -567,6 +468,7 @@ void TForm1::SBSetDataClick()
     for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit5, Edit6})
         e->clear();
     StaticText1->setText(QString());
+    crc8::simulatorState().FrameEncoded = false; // also when the new data equals the old
 }
 
 void TForm1::SpeedButton4Click()
@@ -664,13 +566,4 @@ bool TForm1::event(QEvent *event)
         m_sincePaint.start();
     }
     return TCForm::event(event);
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
-    }
-    TCForm::showEvent(event);
 }

@@ -1,31 +1,20 @@
 #pragma once
 // The reference listing: the byte-wise CRC-8 routines with generator 107H, read-only,
-// in the dialog frame. Made once at start-up and shown and hidden from then on.
+// in the dialog frame. Made once at start-up and shown and hidden from then on. Its one
+// control, Memo1, comes from resources/Unit4.ui.
 #include "forms/CDialog.h"
 
-#include <memory>
+#include "ui_Unit4.h"
 
-class QPlainTextEdit;
-namespace Ui {
-class TForm4;
-}
-
-class TForm4 : public TCDialogForm
+class TForm4 : public TCDialogForm, public Ui::TForm4
 {
     Q_OBJECT
 public:
     explicit TForm4(QWidget *owner = nullptr);
     ~TForm4() override;
 
-    QPlainTextEdit *Memo1 = nullptr;
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    std::unique_ptr<Ui::TForm4> ui;
-    bool Placed = false; // centred on its first showing only; afterwards it stays put
 };
 
 extern TForm4 *Form4;

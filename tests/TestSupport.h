@@ -1,22 +1,18 @@
 #pragma once
-// Small fixtures shared by several test executables.
-#include "core/Random.h"
+// Window fixtures shared by several test executables.
+#include "core/SimState.h"
 #include "forms/CUnit.h"
+#include "forms/Unit1.h"
 
-#include <deque>
-#include <memory>
-
-// A random source that plays back the given draws, then falls back to the seeded engine.
-inline crc8::RandomFn script(std::deque<int> draws)
+// The main window as the program first shows it, on a zero simulator state: the state
+// is process-wide and the channel remembers its last positions, so without this a
+// test would see what an earlier one left behind. Wait for it to be exposed.
+inline TForm1 *startMainWindow()
 {
-    auto queue = std::make_shared<std::deque<int>>(std::move(draws));
-    return [queue](int n) {
-        if (queue->empty())
-            return crc8::random(n);
-        const int v = queue->front();
-        queue->pop_front();
-        return v;
-    };
+    crc8::simulatorState() = crc8::SimState{};
+    auto *f = new TForm1(nullptr);
+    f->show();
+    return f;
 }
 
 // Stands in for the main window: the size of the real one, its caption from its layout.

@@ -1,5 +1,6 @@
 // Random data, continuous sending, the timed data change and the window snapshot,
 // driven through the real main window.
+#include "tests/ScriptedRandom.h"
 #include "tests/TestSupport.h"
 #include "controls/AutoSizeLabel.h"
 #include "controls/Fonts.h"
@@ -171,12 +172,8 @@ private Q_SLOTS:
 
     void init()
     {
-        // The channel remembers the last damaged positions across windows; start clean so
-        // the scripted draws are taken as they come.
-        crc8::simulatorState() = crc8::SimState{};
-        f = new TForm1(nullptr);
+        f = startMainWindow();
         f->snapshotClock = [] { return QDateTime(QDate(2009, 12, 31), QTime(9, 5)); };
-        f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
     }
 

@@ -1,5 +1,5 @@
 // The coding engine, the hex renderings, the code page and the channel steps.
-#include "tests/TestSupport.h"
+#include "tests/ScriptedRandom.h"
 #include "core/Channel.h"
 #include "core/CodePage.h"
 #include "core/Crc8.h"

@@ -63,7 +63,11 @@ class TestDialogs : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase()
+    {
+        installFontSubstitutes();
+        TCForm::setAboutOpener(&TAboutBox::openFor); // as start-up does
+    }
     void init()
     {
         TCForm::RolledUp = false;

@@ -1,4 +1,5 @@
 // The main window as the user first meets it, and its generator panel.
+#include "tests/TestSupport.h"
 #include "controls/AutoSizeLabel.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
@@ -63,8 +64,7 @@ private Q_SLOTS:
 
     void init()
     {
-        form = new TForm1(nullptr);
-        form->show();
+        form = startMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 
@@ -468,6 +468,9 @@ private Q_SLOTS:
         click(choice);
         for (const QString &box : boxClicks)
             click(box);
+        const QString shown = form->StaticText3->text();
+        QCOMPARE(form->generatorWord(), word);
+        QCOMPARE(form->StaticText3->text(), shown); // read without touching the screen
         QCOMPARE(form->GetGenPoly(), word);
         QCOMPARE(form->StaticText3->text(), label);
         QCOMPARE(form->StaticText3->size(), form->StaticText3->sizeHint());

@@ -1,4 +1,6 @@
-// The frame's way through sender and receiver, the log's texts and the snapshot names.
+// The frame's way through sender, channel and receiver, the log's texts and the
+// snapshot names.
+#include "tests/ScriptedRandom.h"
 #include "core/CodePage.h"
 #include "core/Frame.h"
 #include "core/Hex.h"
@@ -7,10 +9,29 @@
 
 #include <QTest>
 
+#include <bit>
 #include <climits>
 #include <set>
 
 using namespace crc8;
+using namespace Qt::StringLiterals;
+
+namespace {
+int differingBits(const QByteArray &a, const QByteArray &b)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        n += std::popcount(static_cast<unsigned>(static_cast<std::uint8_t>(a[i] ^ b[i])));
+    return n;
+}
+
+QByteArray frameOf(const QString &data, int gen)
+{
+    const QByteArray bytes = toCodePage(data);
+    return bytes + char(referenceCrc(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                     static_cast<std::size_t>(bytes.size()), gen));
+}
+} // namespace
 
 class TestSendCycle : public QObject
 {
@@ -19,6 +40,11 @@ private Q_SLOTS:
     void encodeAndCheck_data();
     void encodeAndCheck();
     void appendStaysInsideTheBuffer();
+    void send_data();
+    void send();
+    void stepsNeedAFrameEncodedSinceTheDataChanged();
+    void oddErrorsAndShortBurstsAreAlwaysCaught_data();
+    void oddErrorsAndShortBurstsAreAlwaysCaught();
     void missRecord_data();
     void missRecord();
     void missRate_data();
@@ -74,6 +100,134 @@ void TestSendCycle::appendStaysInsideTheBuffer()
         QCOMPARE(checkFrame(s, length, g), kNoFrame);
     QCOMPARE(asked, 0);
     QVERIFY(checkFrame(s, kMaxDataLength, g) <= 0xFF);
+}
+
+void TestSendCycle::send_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("gen");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("kind");          // chosen before the send
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QString>("received");  // run-together hex
+    QTest::addColumn<int>("remainder");     // -1: nothing to check
+    QTest::addColumn<QList<int>>("named");
+    QTest::addColumn<int>("kindAfter");
+    QTest::addColumn<int>("errorBits");     // 7 before the send
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("asks");          // of the generator
+
+    const int R = int(ErrorKind::Random), B = int(ErrorKind::Burst);
+    QTest::newRow("no errors") << u"abc"_s << 0x107 << 0 << R << QList<int>{} << u"6162635F"_s << 0
+                               << QList<int>{} << R << 7 << QString() << 7;
+    QTest::newRow("1 bit caught, random chosen")
+        << u"abc"_s << 0x107 << 1 << B << QList<int>{6} << u"6362635F"_s << 0x2C << QList<int>{6} << R << 1
+        << QString() << 7;
+    QTest::newRow("4 random bits missed")
+        << u"abc"_s << 0x107 << 4 << R << QList<int>{0, 6, 7, 8} << u"E2E2635F"_s << 0 << QList<int>{} << R << 4
+        << u"E2E2635F,6162635F[abc],107H,随机差错4(bit),第5次计算。"_s << 3 + 4 + 1;
+    // 100H passes everything; the burst flips the first three bits of 'a'.
+    QTest::newRow("burst missed, data kept as typed")
+        << u"a,[b]%s"_s << 0x100 << 3 << B << QList<int>{0, 1} << u"812C5B625D257300"_s << 0 << QList<int>{} << B
+        << 3 << u"812C5B625D257300,612C5B625D257300[a,[b]%s],100H,突发差错3(bit),第5次计算。"_s << 7 + 8 + 1;
+    QTest::newRow("2 bits on empty data") << QString() << 0x107 << 2 << B << QList<int>{} << QString() << -1
+                                          << QList<int>{} << R << 7 << QString() << 0;
+}
+
+void TestSendCycle::send()
+{
+    QFETCH(QString, data);
+    QFETCH(int, gen);
+    QFETCH(int, count);
+    QFETCH(int, kind);
+    QFETCH(QList<int>, draws);
+    QFETCH(QString, received);
+    QFETCH(int, remainder);
+    QFETCH(QList<int>, named);
+    QFETCH(int, kindAfter);
+    QFETCH(int, errorBits);
+    QFETCH(QString, record);
+    QFETCH(int, asks);
+
+    SimState s;
+    int asked = 0;
+    const SendInput in{toCodePage(data), data, {count, static_cast<ErrorKind>(kind)},
+                       [&] { ++asked; return gen; }, script({draws.begin(), draws.end()}), 7, 5};
+    const SendOutcome out = crc8::send(s, in);
+
+    QCOMPARE(out.encoded, !data.isEmpty());
+    QCOMPARE(out.sent, data.isEmpty() ? QByteArray() : frameOf(data, gen));
+    QCOMPARE(hexRun(out.received), received);
+    QCOMPARE(out.checked, remainder >= 0);
+    QCOMPARE(int(out.remainder), std::max(remainder, 0));
+    QCOMPARE(out.passed, remainder == 0);
+    QCOMPARE(QList<int>(out.channel.named.begin(), out.channel.named.end()), named);
+    QCOMPARE(int(out.kind), kindAfter);
+    QCOMPARE(out.errorBits, errorBits);
+    QCOMPARE(out.missed, !record.isEmpty());
+    QCOMPARE(out.record, record);
+    QCOMPARE(asked, asks);
+    // What explains a miss without reading the record.
+    QCOMPARE(out.generator, out.checked ? gen : 0);
+    QCOMPARE(out.dataText, data);
+    QCOMPARE(out.sendCount, 5);
+}
+
+void TestSendCycle::stepsNeedAFrameEncodedSinceTheDataChanged()
+{
+    SimState s;
+    const SendInput in{toCodePage(u"abc"_s), u"abc"_s, {1}, [] { return kGen107; }, script({6, 9})};
+    SendOutcome out;
+    QVERIFY(!channelStep(s, in, out));
+    QVERIFY(!checkStep(s, in, out));
+    QVERIFY(!out.channel.ran && !out.checked);
+
+    QVERIFY(encodeStep(s, in, out));
+    loadData(s, toCodePage(u"xyz"_s)); // the data change: the buffer holds data only
+    QVERIFY(!channelStep(s, in, out));
+    QVERIFY(!checkStep(s, in, out));
+    QCOMPARE(hexRun(out.sent), u"6162635F"_s);
+
+    QVERIFY(encodeStep(s, in, out));
+    QVERIFY(channelStep(s, in, out));
+    QCOMPARE(out.channel.named, std::vector<int>{6});
+    QVERIFY(checkStep(s, in, out));
+    QCOMPARE(hexRun(out.received), u"6362635F"_s);
+    QVERIFY(!out.passed);
+    // The next send starts from the data again, not from the damaged frame.
+    const SendOutcome again = crc8::send(s, {in.data, in.dataText, {0}, in.genPoly, in.random});
+    QVERIFY(again.passed);
+    QCOMPARE(again.received, again.sent);
+}
+
+void TestSendCycle::oddErrorsAndShortBurstsAreAlwaysCaught_data()
+{
+    QTest::addColumn<int>("gen");
+    QTest::newRow("107H") << 0x107;
+    QTest::newRow("131H") << 0x131;
+}
+
+void TestSendCycle::oddErrorsAndShortBurstsAreAlwaysCaught()
+{
+    // Both words have the factor x + 1, so every odd number of damaged bits is
+    // caught; and no burst of up to 8 bits escapes an 8-bit check.
+    QFETCH(int, gen);
+    seedRandom(gen == 0x131 ? 131 : 107);
+    SimState s;
+    for (int round = 0; round < 1500; ++round) {
+        const QString data = randomData(crc8::random);
+        const int n = 1 + round % 12;
+        const bool burst = n >= 3 && round % 2;
+        if (!burst && n % 2 == 0)
+            continue;
+        if (burst && n > 8)
+            continue;
+        const SendOutcome out = crc8::send(s, {toCodePage(data), data, {n, burst ? ErrorKind::Burst : ErrorKind::Random},
+                                               [gen] { return gen; }, crc8::random});
+        const int bits = differingBits(out.sent, out.received);
+        QVERIFY(burst ? bits >= 2 && bits <= n : bits == n);
+        QVERIFY2(!out.passed && !out.missed, qPrintable(hexRun(out.sent) + u" -> "_s + hexRun(out.received)));
+    }
 }
 
 void TestSendCycle::missRecord_data()

@@ -1,5 +1,6 @@
 // The send cycle, the channel steps and the missed-detection log, driven through the
 // real main window.
+#include "tests/ScriptedRandom.h"
 #include "tests/TestSupport.h"
 #include "controls/AutoSizeLabel.h"
 #include "controls/EllipseShape.h"
@@ -22,22 +23,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <bit>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 const QColor off(207, 207, 207), lime(0, 255, 0), red(255, 0, 0), yellow(255, 255, 0);
 
 QColor textColour(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
-
-int popcount(const QByteArray &a, const QByteArray &b)
-{
-    int n = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        n += std::popcount(static_cast<unsigned>(static_cast<std::uint8_t>(a[i] ^ b[i])));
-    return n;
-}
 } // namespace
 
 class TestSimulation : public QObject
@@ -53,8 +44,7 @@ private Q_SLOTS:
 
     void init()
     {
-        f = new TForm1(nullptr);
-        f->show();
+        f = startMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(f));
     }
 
@@ -377,43 +367,32 @@ private Q_SLOTS:
         QTRY_VERIFY(counter.paints > before); // a manual send repaints at once again
     }
 
-    void oddErrorsAndShortBurstsAreAlwaysCaught_data()
+    void frameSentOncePerSend()
     {
-        QTest::addColumn<bool>("use131");
-        QTest::newRow("107H") << false;
-        QTest::newRow("131H") << true;
-    }
+        QList<crc8::SendOutcome> sent;
+        connect(f, &TForm1::frameSent, this, [&](const crc8::SendOutcome &o) { sent << o; });
+        errorCount(f->SBError_4bit);
+        f->SendCount = 5;
+        f->randomSource = script({0, 6, 7, 8});
+        f->BSendClick();
+        QCOMPARE(sent.size(), 1);
+        const crc8::SendOutcome &o = sent.first();
+        QVERIFY(o.missed);
+        QCOMPARE(o.record, logLines().last());
+        QCOMPARE(crc8::hexRun(o.sent), f->Edit2->text());
+        QCOMPARE(crc8::hexRun(o.received), f->Edit4->text());
+        QCOMPARE(o.generator, 0x107);
+        QCOMPARE(o.errorBits, f->ErrorBits);
+        QCOMPARE(o.dataText, f->Edit1->text());
+        QCOMPARE(o.sendCount, 5);
 
-    void oddErrorsAndShortBurstsAreAlwaysCaught()
-    {
-        // Both words have the factor x + 1, so every odd number of damaged bits is
-        // caught; and no burst of up to 8 bits escapes an 8-bit check.
-        QFETCH(bool, use131);
-        if (use131)
-            f->RadioButton2->click();
-        const std::array<QToolButton *, 12> counts{
-            f->SBError_1bit, f->SBError_2bit, f->SBError_3bit, f->SBError_4bit, f->SBError_5bit, f->SBError_6bit,
-            f->SBError_7bit, f->SBError_8bit, f->SBError_9bit, f->SBError_10bit, f->SBError_11bit, f->SBError_12bit};
-        crc8::seedRandom(use131 ? 131 : 107);
-        for (int round = 0; round < 1500; ++round) {
-            f->SBSetDataClick();
-            const int n = 1 + round % 12;
-            const bool burst = n >= 3 && round % 2;
-            if (!burst && n % 2 == 0)
-                continue;
-            if (burst && n > 8)
-                continue;
-            (burst ? f->RadioButton5 : f->RadioButton4)->setChecked(true);
-            errorCount(counts[static_cast<std::size_t>(n - 1)]);
-            f->BSendClick();
-            const QByteArray sent = QByteArray::fromHex(f->Edit6->text().toLatin1());
-            const QByteArray got = QByteArray::fromHex(f->Edit5->text().toLatin1());
-            const int bits = popcount(sent, got);
-            QVERIFY(burst ? bits >= 2 && bits <= n : bits == n);
-            QVERIFY2(f->Label14->text() == u"error!"_s,
-                     qPrintable(f->Edit6->text() + u" -> "_s + f->Edit5->text()));
-        }
-        QCOMPARE(f->MissCount, 0);
+        f->EncodeFrame(); // a step alone is no send
+        f->SBDecodeClick();
+        QCOMPARE(sent.size(), 1);
+        errorCount(f->SpeedButton13);
+        f->Timer1Timer();
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(sent.last().passed && !sent.last().missed);
     }
 };
 
