@@ -1,5 +1,7 @@
 #include "core/Channel.h"
 
+#include "core/CodePage.h"
+
 #include <algorithm>
 
 namespace crc8 {
@@ -16,10 +18,11 @@ std::uint8_t SetBit(std::uint8_t value, int k)
 
 bool frameFits(int frameLen)
 {
-    // Two bytes at least, so every drawing loop below has positions left to find; the
-    // burst mask needs one entry per frame byte and the buffer one zero byte after it.
-    return frameLen >= 2 && frameLen <= SimState::kTableCapacity
-        && frameLen + 1 <= SimState::kFrameCapacity;
+    // Two bytes at least, so every drawing loop below has positions left to find; no
+    // more than the sender ever puts in a frame, so no step reaches a byte never sent.
+    static_assert(kMaxDataLength + 1 <= SimState::kTableCapacity && kMaxDataLength + 2 <= SimState::kFrameCapacity,
+                  "the burst mask needs one entry per frame byte and the buffer a zero byte after the frame");
+    return frameLen >= 2 && frameLen <= kMaxDataLength + 1;
 }
 
 namespace {

@@ -3,7 +3,7 @@
 //
 // Each step takes the frame length L (data bytes + the CRC byte) and flips bits among
 // its 8L positions. A step that cannot run on the frame it is given (fewer than two
-// bytes, or more than the buffers hold) changes nothing and says so.
+// bytes, or more than the sender ever sends) changes nothing and says so.
 //
 //   crc8::ChannelResult r = crc8::multiError(state, 4, 12, crc8::ErrorKind::Burst, crc8::random);
 #include "core/Random.h"
@@ -26,7 +26,8 @@ struct ChannelResult {
 std::uint8_t FlipBit(std::uint8_t value, int k);
 std::uint8_t SetBit(std::uint8_t value, int k);
 
-// Whether the channel tables and frame buffer can hold a frame of L bytes.
+// Whether a step can run on a frame of L bytes: 2 to kMaxDataLength + 1, the frames
+// the sender makes.
 bool frameFits(int frameLen);
 
 // One random bit, never the one the previous 1-bit step flipped.

@@ -1,5 +1,6 @@
 #include "core/SendCycle.h"
 
+#include "core/CodePage.h"
 #include "core/Frame.h"
 #include "core/Hex.h"
 
@@ -94,8 +95,9 @@ std::uint8_t AppendCRC(SimState &s, int count, const GenPolyFn &genPoly)
 
 std::uint32_t checkFrame(const SimState &s, int dataLength, const GenPolyFn &genPoly)
 {
-    const int n = std::clamp(dataLength + 1, 0, SimState::kFrameCapacity);
-    return BlockCRC(s.FrameBuffer.data(), n, genPoly);
+    if (dataLength < 0 || dataLength > kMaxDataLength)
+        return kNoFrame;
+    return BlockCRC(s.FrameBuffer.data(), dataLength + 1, genPoly);
 }
 
 QString missRecord(const QString &received, const QString &sent, const QString &data,

@@ -69,6 +69,9 @@ bool recordStep(const SendInput &in, SendOutcome &out);
 std::uint8_t AppendCRC(SimState &s, int count, const GenPolyFn &genPoly);
 
 // The remainder over the received data bytes and CRC byte: 0 means the frame passes.
+// No frame holds fewer than 0 or more than kMaxDataLength data bytes: such a length is
+// refused with kNoFrame, which no remainder equals, and nothing is read.
+inline constexpr std::uint32_t kNoFrame = 0x100;
 std::uint32_t checkFrame(const SimState &s, int dataLength, const GenPolyFn &genPoly);
 
 // One line of the missed-detection log, e.g.

@@ -287,7 +287,7 @@ void TForm1::Edit1Change()
     // The frame and the log record have room for kMaxDataLength bytes; an edit that
     // would pass it keeps what was there and takes as much of the new text as fits.
     const QString text = Edit1->text();
-    const QString fitted = crc8::clipInsertion(m_acceptedData, text);
+    const QString fitted = crc8::clipInsertion(m_acceptedData, text, Edit1->cursorPosition());
     if (fitted != text) {
         const int cursor = static_cast<int>(std::min(Edit1->cursorPosition() - (text.size() - fitted.size()), fitted.size()));
         {
@@ -559,7 +559,9 @@ void TForm1::SBSaveClick()
     if (chosen.isEmpty())
         return;
     const QString path = crc8::snapshotPath(chosen);
-    if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
+    // The file system takes a name up to its first zero character: such a file would
+    // land under a cut name, without ".bmp", and be reported as saved.
+    if (path.contains(QChar(0)) || !picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
         Application::showException(tr("Cannot create file %1").arg(path));
 }
 

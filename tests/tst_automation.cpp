@@ -543,6 +543,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::newRow("folder missing") << u"missing/shot.txt"_s << u"missing/shot.bmp"_s;
         QTest::newRow("name taken by a folder") << u"taken.txt"_s << u"taken.bmp"_s;
+        QTest::newRow("zero character in the name") << u"sh"_s + QChar(0) + u"ot.txt"_s << u"sh"_s + QChar(0) + u"ot.bmp"_s;
     }
 
     void snapshotCannotCreateFile()

@@ -14,6 +14,7 @@
 #include <set>
 
 using namespace crc8;
+using namespace Qt::StringLiterals;
 
 namespace {
 const auto *u8(const QByteArray &b) { return reinterpret_cast<const std::uint8_t *>(b.constData()); }
@@ -177,6 +178,11 @@ void TestCore::codePage_data()
     QTest::newRow("no code becomes ?") << QStringLiteral("a\u0E01b") << QByteArray("a?b");
     QTest::newRow("emoji becomes ?") << QStringLiteral("x\U0001F600") << QByteArray("x?");
     QTest::newRow("zero-width space becomes ?") << QStringLiteral("a\u200Bb\uFEFF") << QByteArray("a?b?");
+    // A lone half must not reach the next character: "a", U+D800, "b" is three bytes.
+    QTest::newRow("lone high surrogate becomes ?") << u"a"_s + QChar(0xD800) + u"b"_s << QByteArray("a?b");
+    QTest::newRow("lone low surrogate becomes ?") << QChar(0xDC00) + u"b中"_s << QByteArray("?b\xD6\xD0");
+    QTest::newRow("halves the wrong way round") << QString(QChar(0xDC00)) + QChar(0xD800) + u"中"_s
+                                                << QByteArray("??\xD6\xD0");
 }
 
 void TestCore::codePage()
@@ -214,35 +220,49 @@ void TestCore::clipKeepsWholeCharacters()
     QCOMPARE(clipToByteLimit(pairs), pairs); // '?' is one byte
     const QString split = QString(167, QLatin1Char('x')) + QStringLiteral("\U0001F600");
     QCOMPARE(clipToByteLimit(split), QString(167, QLatin1Char('x')));
+    // Lone halves cost what the whole text costs: one byte each.
+    QString halves;
+    for (int i = 0; i < 90; ++i)
+        halves += QChar(0xD800) + u"b"_s;
+    QCOMPARE(toCodePage(clipToByteLimit(halves)), QByteArray("?b").repeated(83) + '?');
 }
 
 void TestCore::clipInsertion_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("expected");
     const QString x160(160, QLatin1Char('x'));
-    QTest::newRow("fits") << QStringLiteral("ab") << QStringLiteral("abc") << QStringLiteral("abc");
-    QTest::newRow("paste at end cut") << x160 << x160 + QString(20, QLatin1Char('y'))
+    QTest::newRow("fits") << QStringLiteral("ab") << QStringLiteral("abc") << 3 << QStringLiteral("abc");
+    QTest::newRow("paste at end cut") << x160 << x160 + QString(20, QLatin1Char('y')) << 180
                                       << x160 + QString(7, QLatin1Char('y'));
     QTest::newRow("paste in the middle keeps the tail")
         << QStringLiteral("ab") + x160 << QStringLiteral("a") + QString(20, QLatin1Char('y')) + QStringLiteral("b") + x160
-        << QStringLiteral("a") + QString(5, QLatin1Char('y')) + QStringLiteral("b") + x160;
+        << 21 << QStringLiteral("a") + QString(5, QLatin1Char('y')) + QStringLiteral("b") + x160;
     QTest::newRow("chinese not split") << x160 + QStringLiteral("abcd")
-                                       << x160 + QStringLiteral("abcd中中")
+                                       << x160 + QStringLiteral("abcd中中") << 166
                                        << x160 + QStringLiteral("abcd中");
     QTest::newRow("typing past the limit") << QString(167, QLatin1Char('x')) << QString(168, QLatin1Char('x'))
-                                           << QString(167, QLatin1Char('x'));
-    QTest::newRow("ten thousand at once") << QString() << QString(10000, QLatin1Char('z'))
+                                           << 168 << QString(167, QLatin1Char('x'));
+    QTest::newRow("ten thousand at once") << QString() << QString(10000, QLatin1Char('z')) << 10000
                                           << QString(167, QLatin1Char('z'));
+    QTest::newRow("pasted text equal to the text after it") << u"abc"_s << u"ab\nzzzabc"_s << 6 << u"ababc"_s;
+    QTest::newRow("line break before a lone low half")
+        << QString(QChar(0xDC00)) << u"\n"_s + QChar(0xDC00) << 1 << QString(QChar(0xDC00));
+    const QString full = QString(165, u'a') + QChar(0xD800) + u"b"_s; // 167 bytes
+    QTest::newRow("no room: the text stays whole") << full << full.left(10) + u"X\nY"_s + full.mid(10) << 13 << full;
+    QTest::newRow("lone half counted as the frame counts it")
+        << QString() << full + u"c"_s << 168 << full;
 }
 
 void TestCore::clipInsertion()
 {
     QFETCH(QString, before);
     QFETCH(QString, after);
+    QFETCH(int, cursor);
     QFETCH(QString, expected);
-    const QString got = crc8::clipInsertion(before, after);
+    const QString got = crc8::clipInsertion(before, after, cursor);
     QCOMPARE(got, expected);
     QVERIFY(toCodePage(got).size() <= kMaxDataLength);
 }
@@ -390,6 +410,7 @@ void TestCore::stepsRefuseFramesTheTablesCannotHold()
     QVERIFY(!multiError(s, 4, 13, ErrorKind::Random, crc8::random).ran);
     QVERIFY(!multiError(s, 4, 2, ErrorKind::Burst, crc8::random).ran);
     QVERIFY(frameFits(kMaxDataLength + 1));
+    QVERIFY(!frameFits(kMaxDataLength + 2)); // longer than any frame sent
 }
 
 void TestCore::frameAtTheLengthLimit()

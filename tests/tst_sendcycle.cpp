@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <bit>
+#include <climits>
 #include <set>
 
 using namespace crc8;
@@ -92,7 +93,13 @@ void TestSendCycle::appendStaysInsideTheBuffer()
     s.FrameBuffer.fill(0x55);
     AppendCRC(s, 5000, [] { return kGen107; });
     QCOMPARE(s.FrameBuffer[SimState::kFrameCapacity - 1], 0);
-    QVERIFY(checkFrame(s, 5000, [] { return kGen107; }) <= 0xFF);
+    // Lengths no frame has are refused without reading the buffer (INT_MAX + 1 overflowed).
+    int asked = 0;
+    const GenPolyFn g = [&] { ++asked; return kGen107; };
+    for (const int length : {-1, kMaxDataLength + 1, 5000, INT_MAX})
+        QCOMPARE(checkFrame(s, length, g), kNoFrame);
+    QCOMPARE(asked, 0);
+    QVERIFY(checkFrame(s, kMaxDataLength, g) <= 0xFF);
 }
 
 void TestSendCycle::send_data()

@@ -253,6 +253,12 @@ private Q_SLOTS:
         QTest::newRow("line break ends the paste") << u"x"_s << u"ab\r\ncd"_s << u"xab"_s;
         QTest::newRow("zero-width characters count") << QString() << QString(200, QChar(0x200B)) << QString(167, QChar(0x200B));
         QTest::newRow("no code page mapping") << QString() << u"\u0E01\U0001F600z"_s << u"\u0E01\U0001F600z"_s;
+        const QString full = QString(165, u'a') + QChar(0xD800) + u"b"_s; // 167 bytes: "?" for the half
+        QTest::newRow("lone surrogate half") << QString() << full + u"c"_s << full;
+        QString halves;
+        for (int i = 0; i < 90; ++i)
+            halves += QChar(0xD800) + u"b"_s;
+        QTest::newRow("ninety lone halves") << QString() << halves << halves.left(crc8::kMaxDataLength);
     }
 
     void dataFieldKeepsWithinTheLimit()
@@ -275,6 +281,38 @@ private Q_SLOTS:
         }
         f->RadioButton5->setChecked(true);
         f->BSendClick();
+    }
+
+    void pasteKeepsTheTextAroundIt_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("pasted text equal to the text after it") << u"abc"_s << 0 << 0 << u"ab\nzzz"_s << u"ababc"_s;
+        QTest::newRow("line break before a lone low half") << QString(QChar(0xDC00)) << 0 << 0 << u"\n"_s
+                                                           << QString(QChar(0xDC00));
+        QTest::newRow("selection replaced up to the line break") << u"abcdef"_s << 2 << 4 << u"XY\nZ"_s << u"abXYef"_s;
+        const QString full = QString(165, u'a') + QChar(0xD800) + u"b"_s;
+        QTest::newRow("no room: the text stays whole") << full << 10 << 10 << u"X\nY"_s << full;
+        QTest::newRow("no room: the selection still goes") << full << 10 << 12 << u"X\nY"_s
+                                                          << full.left(10) + u"X"_s + full.mid(12);
+    }
+
+    void pasteKeepsTheTextAroundIt()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        f->Edit1->setText(before);
+        f->Edit1->setSelection(from, to - from);
+        QGuiApplication::clipboard()->setText(pasted);
+        f->Edit1->paste();
+        QCOMPARE(f->Edit1->text(), after);
+        QCOMPARE(f->Label1->text(), crc8::hexSpaced(crc8::toCodePage(after)));
     }
 
     void refusedEditKeepsTheFrame()

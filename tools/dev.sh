@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, then starts the simulator ("start") or runs every
-# test ("test": a sanitizer build first, then the normal build).
+# test ("test": a sanitizer build first, then the normal build, then each fuzz target
+# for a short while in a clang build of its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,8 @@ PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
 PACKAGES+=(ninja-build desktop-file-utils appstream dpkg-dev file)
 # The English translation: lupdate and lrelease, and their CMake functions.
 PACKAGES+=(qt6-l10n-tools qt6-tools-dev)
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+PACKAGES+=(clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -34,11 +37,15 @@ configure() { # build-dir [cmake options...]: Ninja for a new folder, else what 
     cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
-build() { # build-dir [cmake options...]
+build() { # build-dir [cmake options...] [--target name]
     local dir=$1; shift
+    local options=() target=()
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --target ]; then target=(--target "$2"); shift 2; else options+=("$1"); shift; fi
+    done
     mkdir -p "$dir"
-    if ! { configure "$dir" "$@" &&
-           cmake --build "$dir" --parallel "$(nproc)"; } >"$dir/build.log" 2>&1; then
+    if ! { configure "$dir" "${options[@]}" &&
+           cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"; } >"$dir/build.log" 2>&1; then
         cat "$dir/build.log" >&2
         echo "Build failed in $dir (log: $dir/build.log)" >&2
         return 1
@@ -47,6 +54,24 @@ build() { # build-dir [cmake options...]
 
 run_tests() { # build-dir
     ctest --test-dir "$1" --output-on-failure --timeout 600
+}
+
+run_fuzzers() { # build-dir: each target for 20 s from its committed corpus; a line each
+    local dir=$1 src name log
+    for src in fuzz/fuzz_*.cpp; do
+        name=$(basename "$src" .cpp)
+        log=$dir/fuzz/$name.log
+        # New inputs go to the build directory; the committed corpus is only read.
+        mkdir -p "$dir/fuzz/corpus/$name"
+        if "$dir/fuzz/$name" -max_total_time=20 -timeout=10 -artifact_prefix="$dir/fuzz/$name-" \
+               "$dir/fuzz/corpus/$name" "fuzz/corpus/$name" >"$log" 2>&1; then
+            echo "$name: $(grep -m1 'DONE' "$log" | tr -s ' \t' ' ')"
+        else
+            cat "$log" >&2
+            echo "$name: invariant broken or crash; the input is saved as $dir/fuzz/$name-* (log: $log)" >&2
+            return 1
+        fi
+    done
 }
 
 case "${1:-start}" in
@@ -67,6 +92,8 @@ case "${1:-start}" in
         run_tests build-sanitize
         build build
         run_tests build
+        build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCRC8_FUZZ=ON -DBUILD_TESTING=OFF --target fuzz
+        run_fuzzers build-fuzz
         ;;
     *)
         echo "usage: tools/dev.sh [start|test]" >&2
