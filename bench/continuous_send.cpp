@@ -5,6 +5,7 @@
 //                                            record per tick; does the log slow it down?
 //
 // Prints figures only; nothing here passes or fails.
+#include "bench/CpuTime.h"
 #include "controls/Fonts.h"
 #include "forms/Startup.h"
 #include "forms/Unit1.h"
@@ -19,20 +20,10 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <fstream>
 
 namespace {
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-        + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 long residentKiB()
 {
     std::ifstream statm("/proc/self/statm");

@@ -4,8 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# libqt6opengl6-dev: Qt Charts' CMake package needs Qt6OpenGL's, which
+# qt6-charts-dev does not pull in.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-wqy-zenhei fonts-liberation2 xvfb xauth)
+          qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+          fonts-wqy-zenhei fonts-liberation2 xvfb xauth python3)
 
 install_missing() {
     local missing=()

@@ -1,0 +1,181 @@
+// crc8-lab as a user runs it: its outputs, its pictures and its refusals.
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run lab(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(CRC8_LAB_PATH), args);
+    if (!p.waitForFinished(120000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList split(const QString &s) { return s.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+} // namespace
+
+class TestLabCli : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void badArguments_data();
+    void badArguments();
+    void expectedAsTsv();
+    void analyzeThePresets();
+    void experimentTableIsReproducible();
+    void plotPictures();
+    void helpAndVersion();
+};
+
+void TestLabCli::badArguments_data()
+{
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("message");
+    const QString exp = QStringLiteral("experiment -g 107 -d 3 -n 100 ");
+    QTest::newRow("word above 1FFH") << QStringLiteral("expected -g 200 -d 3")
+                                      << QStringLiteral("generator word must be 100H to 1FFH, not 200");
+    QTest::newRow("word below 100H") << QStringLiteral("analyze -g FFH")
+                                      << QStringLiteral("generator word must be 100H to 1FFH, not FFH");
+    QTest::newRow("word not hex") << QStringLiteral("analyze --generator 1x7")
+                                   << QStringLiteral("generator word must be 100H to 1FFH, not 1x7");
+    QTest::newRow("no word") << QStringLiteral("analyze") << QStringLiteral("analyze needs --generator");
+    QTest::newRow("no data bytes") << QStringLiteral("expected -g 107") << QStringLiteral("expected needs --data-bytes");
+    QTest::newRow("length 0") << QStringLiteral("expected -g 107 -d 0") << QStringLiteral("data bytes must be 1 to 167, not 0");
+    QTest::newRow("length 168") << QStringLiteral("experiment -g 107 --data-bytes 168")
+                                << QStringLiteral("data bytes must be 1 to 167, not 168");
+    QTest::newRow("zero trials") << QStringLiteral("experiment -g 107 -d 3 --trials 0")
+                                 << QStringLiteral("trials must be 1 to 10^12, not 0");
+    QTest::newRow("unknown subcommand") << QStringLiteral("simulate -g 107")
+                                        << QStringLiteral("unknown subcommand simulate (expected, analyze or experiment)");
+    QTest::newRow("no subcommand") << QStringLiteral("-g 107")
+                                   << QStringLiteral("missing subcommand: expected, analyze or experiment (see --help)");
+    QTest::newRow("option of another subcommand") << QStringLiteral("analyze -g 107 --trials 5")
+                                                  << QStringLiteral("Unknown option 'trials'.");
+    QTest::newRow("format") << QStringLiteral("analyze -g 107 --format csv")
+                            << QStringLiteral("format must be text or tsv, not csv");
+    QTest::newRow("errors beyond 12") << exp + QStringLiteral("--errors 1-13")
+                                      << QStringLiteral("errors must be a number or a range within 1-12, not 1-13");
+    QTest::newRow("errors reversed") << exp + QStringLiteral("--errors 5-2")
+                                     << QStringLiteral("errors must be a number or a range within 1-12, not 5-2");
+    QTest::newRow("bursts of 1-2 bits") << exp + QStringLiteral("--kind burst --errors 1-2")
+                                        << QStringLiteral("burst errors span 3 to 12 bits; 1-2 has none");
+    QTest::newRow("kind") << exp + QStringLiteral("--kind scattered")
+                          << QStringLiteral("kind must be random, burst or both, not scattered");
+    QTest::newRow("threads") << exp + QStringLiteral("--threads 0") << QStringLiteral("threads must be 1 to 256, not 0");
+    QTest::newRow("seed") << exp + QStringLiteral("--seed -1")
+                          << QStringLiteral("seed must be a whole number 0 to 2^64-1, not -1");
+    QTest::newRow("plot file") << exp + QStringLiteral("--plot chart.jpg")
+                               << QStringLiteral("the plot file must end in .png or .svg, not chart.jpg");
+}
+
+void TestLabCli::badArguments()
+{
+    QFETCH(QString, args);
+    QFETCH(QString, message);
+    const Run r = lab(split(args));
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, QStringLiteral("crc8-lab: ") + message + QLatin1Char('\n'));
+    QVERIFY(r.out.isEmpty());
+}
+
+void TestLabCli::expectedAsTsv()
+{
+    const Run r = lab(split(QStringLiteral("expected --generator 107 --data-bytes 3 --format tsv")));
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 12 + 10);
+    QCOMPARE(lines[0], QStringLiteral("kind\tbits\tnumerator\tdenominator\tprobability"));
+    QCOMPARE(lines[1], QStringLiteral("random\t1\t0\t1\t0"));
+    QCOMPARE(lines[4], QStringLiteral("random\t4\t71\t8990\t0.00789766407"));
+    QCOMPARE(lines[19], QStringLiteral("burst\t9\t1\t128\t0.0078125"));
+    QCOMPARE(lines[22], QStringLiteral("burst\t12\t1\t256\t0.00390625"));
+
+    const Run all = lab(split(QStringLiteral("expected -g 100 -d 3 --format tsv")));
+    QVERIFY(all.out.contains(QStringLiteral("random\t1\t1\t1\t1\n"))); // every damaged frame passes
+}
+
+void TestLabCli::analyzeThePresets()
+{
+    const Run a = lab(split(QStringLiteral("analyze --generator 107 --format tsv")));
+    QCOMPARE(a.exitCode, 0);
+    for (const char *row : {"factors\t(x+1)(x^7+x^6+x^5+x^4+x^3+x^2+1)\n", "factor_periods\t1 127\n",
+                            "divisible_by_x_plus_1\tyes\n", "period\t127\n", "check\tF4\n", "catalogue\tCRC-8/SMBUS\n",
+                            "hd4_data_bits\t119\n", "hd4_data_bytes\t14\n"})
+        QVERIFY2(a.out.contains(QLatin1String(row)), row);
+
+    const Run b = lab(split(QStringLiteral("analyze --generator 131H")));
+    QCOMPARE(b.exitCode, 0);
+    QVERIFY(b.out.startsWith(QStringLiteral("Generator 131H = x^8+x^5+x^4+1\n"
+                                            "Factors over GF(2): (x+1)(x^7+x^6+x^5+x^3+x^2+x+1)\n")));
+    QVERIFY(b.out.contains(QStringLiteral("Check value (CRC of \"123456789\"): A2H")));
+    QVERIFY(b.out.contains(QStringLiteral("Period: 127")));
+}
+
+void TestLabCli::experimentTableIsReproducible()
+{
+    const QStringList args = split(QStringLiteral("experiment -g 107 -d 3 -n 20000 --errors 3-5 --seed 5 --threads 2 "
+                                                  "--format csv"));
+    const Run a = lab(args), b = lab(args);
+    QCOMPARE(a.exitCode, 0);
+    QCOMPARE(a.out, b.out);
+    QVERIFY(a.err.isEmpty()); // no progress display off a terminal
+    const QStringList lines = a.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 3 + 3);
+    QCOMPARE(lines[0], QStringLiteral("kind,bits,trials,misses,observed,low,high,exact_numerator,exact_denominator,exact,"
+                                      "inside"));
+    QVERIFY(lines[1].startsWith(QStringLiteral("random,3,20000,0,0,0,"))); // x+1 catches 3 bits
+    QVERIFY(lines[4].startsWith(QStringLiteral("burst,3,20000,0,0,0,")));
+    for (const auto &line : lines)
+        QCOMPARE(line.count(QLatin1Char(',')), 10);
+}
+
+void TestLabCli::plotPictures()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("miss.png"));
+    const QString svg = dir.filePath(QStringLiteral("miss.SVG"));
+    const QStringList args = split(QStringLiteral("experiment -g 131 -d 20 -n 3000 --seed 1 --quiet --plot"));
+    QCOMPARE(lab(args + QStringList{png}).exitCode, 0);
+    QCOMPARE(lab(args + QStringList{svg}).exitCode, 0);
+    QImage picture(png);
+    QCOMPARE(picture.size(), QSize(900, 600));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("<svg"));
+    QVERIFY(text.contains("Generator 131H, frame 21 bytes (20 data bytes)"));
+
+    const Run r = lab(args + QStringList{dir.filePath(QStringLiteral("no/such/folder/miss.png"))});
+    QCOMPARE(r.exitCode, 1);
+    const QStringList errLines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts); // Qt may warn first
+    QVERIFY(!errLines.isEmpty());
+    QVERIFY(errLines.constLast().startsWith(QStringLiteral("crc8-lab: cannot write ")));
+    QVERIFY(r.out.startsWith(QStringLiteral("Generator 131H"))); // the results come first all the same
+}
+
+void TestLabCli::helpAndVersion()
+{
+    const Run v = lab({QStringLiteral("--version")});
+    QCOMPARE(v.exitCode, 0);
+    QVERIFY(v.out.startsWith(QStringLiteral("crc8-lab ")));
+    const Run h = lab({QStringLiteral("experiment"), QStringLiteral("--help")});
+    QCOMPARE(h.exitCode, 0);
+    QVERIFY(h.out.contains(QStringLiteral("--trials")));
+    QVERIFY(h.out.contains(QStringLiteral("--plot")));
+}
+
+QTEST_GUILESS_MAIN(TestLabCli)
+#include "tst_labcli.moc"
