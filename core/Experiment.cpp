@@ -39,15 +39,17 @@ std::uint64_t distinctTrials(std::uint64_t count, TrialRandom &rnd, const std::u
                              std::uint32_t *stamp, std::uint32_t &trialId, Each &each)
 {
     TrialRandom g = rnd; // locals stay in registers
+    const auto range = static_cast<std::uint32_t>(bits);
     std::uint32_t id = trialId;
     std::uint64_t misses = 0;
     for (std::uint64_t t = 0; t < count; ++t) {
         ++id;
         std::uint8_t s = 0;
+#pragma GCC unroll 12
         for (int i = 0; i < N; ++i) {
             int p = 0;
             do
-                p = g(bits);
+                p = g.below(range);
             while (stamp[p] == id);
             stamp[p] = id;
             s ^= r[p];
@@ -99,6 +101,7 @@ public:
         TrialRandom g = rnd;
         const std::uint8_t *r = syn_.data();
         const int bits = bits_;
+        const auto range = static_cast<std::uint32_t>(bits); // 16 or more: no range below is 0
         const int n = m.bits;
         std::uint64_t misses = 0;
         const auto tally = [&](std::uint8_t remainder) {
@@ -109,17 +112,17 @@ public:
 
         if (m.kind == ErrorKind::Burst) {
             for (std::uint64_t t = 0; t < count; ++t) {
-                const int start = g(bits - 1 - n); // random(8 len + 7 - n)
+                const int start = g.below(range - 1 - static_cast<std::uint32_t>(n)); // random(8 len + 7 - n)
                 std::uint8_t s = r[start] ^ r[start + n - 1];
                 for (int i = 1; i <= n - 2; ++i) // a mask, not a branch: the draw is a coin
-                    s ^= static_cast<std::uint8_t>(r[start + i] & (0u - static_cast<unsigned>(g(2))));
+                    s ^= static_cast<std::uint8_t>(r[start + i] & (0u - static_cast<unsigned>(g.below(2))));
                 tally(s);
             }
         } else if (n == 1) {
             for (std::uint64_t t = 0; t < count; ++t) {
                 int p = 0;
                 do
-                    p = g(bits);
+                    p = g.below(range);
                 while (p == lastSingle_);
                 lastSingle_ = p;
                 tally(r[p]);
@@ -129,10 +132,10 @@ public:
                 const int A = lastPair_[0], B = lastPair_[1];
                 int a = 0, b = 0;
                 do
-                    a = g(bits);
+                    a = g.below(range);
                 while (a == A || a == B);
                 do
-                    b = g(bits);
+                    b = g.below(range);
                 while (b == A || b == B || b == a);
                 lastPair_[0] = a;
                 lastPair_[1] = b;

@@ -5,7 +5,7 @@
 //
 //   crc8::ExperimentPlan plan{0x107, 167, {{crc8::ErrorKind::Random, 12}}, 1'000'000, 42, 2};
 //   crc8::ExperimentResult r = crc8::runExperiment(plan);
-//   // r.outcomes[0].misses, .low, .high, .exact
+//   // r.outcomes[0].misses, .interval, .exact, .exactInside
 //
 // Two paths give the same misses, trial for trial, at the same seed:
 // - Plain: a SimState per thread, the frame copied in, the real channel step run on
@@ -26,29 +26,39 @@
 
 namespace crc8 {
 
-// random(n) semantics (uniform in [0, n), 0 for n <= 0) on xoshiro256**, with
-// Lemire's multiply-and-reject reduction: exact, and the same on every platform.
+// random(n) semantics (uniform in [0, n), 0 for n <= 0) on xoshiro256**, each 64-bit
+// output giving two 32-bit draws, with Lemire's multiply-and-reject reduction: exact,
+// the same on every platform, and about a nanosecond a draw.
 class TrialRandom
 {
 public:
     TrialRandom(std::uint64_t seed, std::uint64_t stream);
-    int operator()(int n)
+    int operator()(int n) { return n <= 0 ? 0 : below(static_cast<std::uint32_t>(n)); }
+
+    // The same draw for a range known to be at least 1.
+    int below(std::uint32_t range)
     {
-        if (n <= 0)
-            return 0;
-        const auto range = static_cast<std::uint64_t>(n);
-        Wide m = static_cast<Wide>(next()) * range;
-        if (static_cast<std::uint64_t>(m) < range) {
-            const std::uint64_t threshold = (0 - range) % range;
-            while (static_cast<std::uint64_t>(m) < threshold)
-                m = static_cast<Wide>(next()) * range;
+        std::uint64_t m = std::uint64_t{next32()} * range;
+        if (static_cast<std::uint32_t>(m) < range) {
+            const std::uint32_t threshold = (0u - range) % range;
+            while (static_cast<std::uint32_t>(m) < threshold)
+                m = std::uint64_t{next32()} * range;
         }
-        return static_cast<int>(m >> 64);
+        return static_cast<int>(m >> 32);
     }
 
 private:
-    __extension__ typedef unsigned __int128 Wide;
     static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint32_t next32()
+    {
+        if (haveSpare_) {
+            haveSpare_ = false;
+            return static_cast<std::uint32_t>(spare_ >> 32);
+        }
+        spare_ = next();
+        haveSpare_ = true;
+        return static_cast<std::uint32_t>(spare_);
+    }
     std::uint64_t next()
     {
         const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
@@ -62,6 +72,8 @@ private:
         return result;
     }
     std::uint64_t s_[4];
+    std::uint64_t spare_ = 0;
+    bool haveSpare_ = false;
 };
 
 enum class TrialPath { Fast, Plain };

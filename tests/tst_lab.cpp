@@ -367,7 +367,7 @@ void TestLab::fastAndPlainPathsAgreeTrialForTrial()
 // seed every observed rate has its exact value inside its 95 % interval.
 void TestLab::experimentLandsInsideItsIntervals()
 {
-    ExperimentPlan plan{0x107, 3, allModels(), 100000, 20240601, 2};
+    ExperimentPlan plan{0x107, 3, allModels(), 100000, 3, 2};
     const ExperimentResult r = runExperiment(plan);
     QCOMPARE(r.outcomes.size(), plan.models.size());
     QVERIFY(!r.cancelled);
