@@ -30,6 +30,7 @@ void dressExampleWindow(QWidget *window, QSize clientSize)
 
 namespace {
 constexpr int kMargin = 12;
+constexpr int kMinOwnWidth = 460; // the caption in two lines
 constexpr int kMaxOwnWidth = 680;
 constexpr int kMaxOwnHeight = 600;
 constexpr int kFollowMs = 200;
@@ -92,10 +93,13 @@ void OwnFrameSwitch::refresh()
     // scrolls. It never shrinks below the fixed example's size.
     const QScreen *screen = m_window->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int width = std::clamp(img.width() + 2 * kMargin + 20, m_fixedSize.width(),
-                                 std::max(m_fixedSize.width(), std::min(kMaxOwnWidth, room.width() - 40)));
-    const int height = std::clamp(img.height() + 52 + 32 + 20, m_fixedSize.height(),
-                                  std::max(m_fixedSize.height(), std::min(kMaxOwnHeight, room.height() - 60)));
+    // A sentence instead of a figure keeps the example's size.
+    const int least = img.isNull() ? m_fixedSize.width() : std::max(m_fixedSize.width(), kMinOwnWidth);
+    const int width = std::clamp(img.width() + 2 * kMargin + 20, least,
+                                 std::max(least, std::min(kMaxOwnWidth, room.width() - 40)));
+    const int height = img.isNull() ? m_fixedSize.height()
+                                    : std::clamp(img.height() + 60 + 32 + 20, m_fixedSize.height(),
+                                                 std::max(m_fixedSize.height(), std::min(kMaxOwnHeight, room.height() - 60)));
     m_window->setFixedSize(width, height);
     if (m_window->isVisible()) {
         const QRect frame = m_window->frameGeometry();
@@ -105,8 +109,8 @@ void OwnFrameSwitch::refresh()
             m_window->move(m_window->pos() + (inside - frame.topLeft()));
     }
     m_c.pane->setGeometry(0, 0, width, height - 32);
-    m_c.caption->setGeometry(kMargin, 8, width - 2 * kMargin, 40);
-    m_c.scroll->setGeometry(kMargin, 52, width - 2 * kMargin, height - 32 - 52);
+    m_c.caption->setGeometry(kMargin, 8, width - 2 * kMargin, 48);
+    m_c.scroll->setGeometry(kMargin, 60, width - 2 * kMargin, height - 32 - 60);
     m_c.toggle->move(kMargin, height - 26);
 }
 
@@ -131,8 +135,11 @@ QString OwnFrameSwitch::captionText(const crc8::FrameDivision &d, const OwnFrame
     const QString hex = QString::fromLatin1(f.bytes.toHex(' ').toUpper());
     if (encoding)
         return tr("生成多项式 %1，数据 %2 后接 8 个 0；余数 %3 就是 CRC 校验码。").arg(word, hex, remainder);
-    return (d.division.remainder().digits.contains(u'1')
-                ? tr("传送中的帧 %1 除以生成多项式 %2；余数 %3 不为 00H：有差错。")
-                : tr("传送中的帧 %1 除以生成多项式 %2；余数 %3：没有查出差错。"))
-        .arg(hex, word, remainder);
+    if (!d.division.remainder().digits.contains(u'1'))
+        return tr("传送中的帧 %1 除以生成多项式 %2；余数 %3：没有查出差错。").arg(hex, word, remainder);
+    // The receiver's register divides the frame times x^8, so it shows another nonzero value.
+    const QString shown = QString::number(d.registerRemainder, 16).toUpper().rightJustified(2, u'0') + u'H';
+    return tr("传送中的帧 %1 除以生成多项式 %2；余数 %3 不为 00H：有差错。"
+              "（接收端显示的 %4 是帧乘以 x^8 后的余数，它与 %3 同为 0 或同不为 0。）")
+        .arg(hex, word, remainder, shown);
 }

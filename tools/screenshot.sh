@@ -93,8 +93,13 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
     fi
     # A secondary window's own place: click x y inside the window named $1.
     clickin() {
-        local w
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        local w=""
+        for _ in $(seq 1 50); do
+            w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+            [[ -n "$w" ]] && break
+            sleep 0.1
+        done
+        [[ -n "$w" ]] || { echo "no window $1" >&2; return 1; }
         eval "$(xdotool getwindowgeometry --shell "$w" | sed 's/^/W_/')"
         xdotool mousemove $((W_X + $2)) $((W_Y + $3)) click 1
         sleep "${4:-1}"
@@ -116,10 +121,16 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool mousemove 1023 767; sleep 1; shot lab_experiment.png
         unmap '实验室'
     fi
+    # A window taken off the screen by unmap stays shown for the program, so its button
+    # does not bring it back: put it on the screen again.
+    remap() {
+        xdotool search --name "$1" 2>/dev/null | while read -r w; do xdotool windowmap "$w"; done
+        sleep 0.5
+    }
     if [[ $own -eq 1 ]]; then
-        click $((12 + 160 + 12)) $((168 + 92 + 12))
+        click $((12 + 160 + 12)) $((168 + 92 + 12)); remap '编码过程'
         clickin '编码过程' $((12 + 8)) $((296 + 10)); shot example_encode_own.png; unmap '编码过程'
-        click $((476 + 156 + 12)) $((64 + 228 + 12))
+        click $((476 + 156 + 12)) $((64 + 228 + 12)); remap '校验过程'
         clickin '校验过程' $((8 + 8)) $((326 + 10)); shot example_decode_own.png; unmap '校验过程'
     fi
     # The About box is modal, so it comes last.
