@@ -62,6 +62,9 @@ QString fractionText(const Fraction &f)
 
 QString percentText(double p)
 {
+    // Three decimals would show a small but real chance as 0.000 %.
+    if (p > 0 && 100.0 * p < 0.001)
+        return QString::asprintf("%.3g %%", 100.0 * p);
     return QString::asprintf("%.3f %%", 100.0 * p);
 }
 

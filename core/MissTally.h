@@ -66,7 +66,8 @@ private:
 // "69/124", "0", "1"; "1/128".
 QString fractionText(const Fraction &f);
 
-// A probability in percent with three decimals: "55.645 %".
+// A probability in percent with three decimals, "55.645 %", or three significant
+// digits where that would show a chance above 0 as 0.000: "2.5e-05 %".
 QString percentText(double p);
 
 } // namespace crc8

@@ -214,7 +214,11 @@ void TFormLab::refreshExpected(const Setting &s)
         switch (m_expectation.state) {
         case State::Exact: {
             const crc8::Fraction &f = m_expectation.exact;
-            setShown(LabelExpected, crc8::fractionText(f) + u"\n"_s + crc8::percentText(f.value()));
+            // A fraction of long frames runs to 57 digits: it breaks after its bar.
+            QString fraction = crc8::fractionText(f);
+            if (fraction.size() > 24)
+                fraction.replace(u'/', u"/\n"_s);
+            setShown(LabelExpected, fraction + u"\n"_s + crc8::percentText(f.value()));
             break;
         }
         case State::NoErrors:

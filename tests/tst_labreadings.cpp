@@ -25,6 +25,7 @@ private Q_SLOTS:
     void missExplained();
     void expectations_data();
     void expectations();
+    void percentTexts();
     void tallyFollowsSends();
     void ownFrameDivision_data();
     void ownFrameDivision();
@@ -131,6 +132,14 @@ void TestLabReadings::expectations()
     QCOMPARE(int(e.state), state);
     if (e.state == Expectation::State::Exact)
         QCOMPARE(fractionText(e.exact) + u' ' + percentText(e.exact.value()), text);
+}
+
+void TestLabReadings::percentTexts()
+{
+    QCOMPARE(percentText(0), u"0.000 %"_s);
+    QCOMPARE(percentText(1), u"100.000 %"_s);
+    // A small chance above 0 is not shown as 0.000 %.
+    QCOMPARE(percentText(2.5e-7), u"2.5e-05 %"_s);
 }
 
 void TestLabReadings::tallyFollowsSends()
