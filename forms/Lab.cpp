@@ -314,8 +314,8 @@ QString TFormLab::explanationText(int row) const
     };
     if (e.remainderPoly == u"0"_s) {
         lines << QString() << u"E(x) = (%1)·(%2)"_s.arg(e.quotientPoly, e.generatorPoly)
-              << tr("余数为 0：E(x) 是 G(x) 的倍数。接收端的余数只取决于 E(x)，"
-                    "所以它与未损坏的帧一样是 0，损坏的帧被当作正确的收下了。");
+              << tr("余数为 0：E(x) 是 G(x) 的倍数。") << tr("接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0，")
+              << tr("损坏的帧被当作正确的收下了。");
     }
     if (e.generatorHasX) {
         lines << QString()
