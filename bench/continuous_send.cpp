@@ -3,10 +3,13 @@
 //   bench_continuous_send [seconds]          12-bit bursts on data of the longest length
 //   bench_continuous_send --log [seconds]    generator 100H with 2-bit errors: one log
 //                                            record per tick; does the log slow it down?
+//   bench_continuous_send --lab [seconds]    the 12-bit bursts with the lab window
+//                                            closed and open on its first page, in turn
 //
 // Prints figures only; nothing here passes or fails.
 #include "bench/CpuTime.h"
 #include "controls/Fonts.h"
+#include "forms/Lab.h"
 #include "forms/Startup.h"
 #include "forms/Unit1.h"
 
@@ -68,7 +71,8 @@ void press(const char *name)
     child<QAbstractButton>(name)->click();
 }
 
-void burstMode(double seconds)
+// Returns the ratio of continuous sending to the bare timer.
+double burstMode(double seconds)
 {
     child<QLineEdit>("Edit1")->setText(QString(crc8::kMaxDataLength, QLatin1Char('w')));
     press("SBError_12bit");
@@ -90,6 +94,29 @@ void burstMode(double seconds)
     std::printf("continuous sending:  %8.1f ticks/s\n", rate);
     std::printf("ratio to bare timer: %8.3f\n", rate / bare);
     std::printf("CPU per tick:        %8.1f us\n", ticks ? cpu / ticks * 1e6 : 0.0);
+    return rate / bare;
+}
+
+// The same sending with the lab closed and open, three times in turn, since a busy
+// machine moves a single figure by more than the lab could: the lab counts every send
+// and redraws ten times a second, and must not cost the sending its pace.
+void labMode(double seconds)
+{
+    double sum = 0;
+    constexpr int kPairs = 3;
+    for (int i = 0; i < kPairs; ++i) {
+        std::printf("-- lab window closed\n");
+        const double closed = burstMode(seconds);
+        FormLab->show();
+        QApplication::processEvents();
+        std::printf("-- lab window open (%s)\n", qPrintable(FormLab->Tabs->tabText(FormLab->Tabs->currentIndex())));
+        const double open = burstMode(seconds);
+        FormLab->hide();
+        QApplication::processEvents();
+        std::printf("ratio open / closed: %8.3f\n", closed > 0 ? open / closed : 0.0);
+        sum += closed > 0 ? open / closed : 0.0;
+    }
+    std::printf("mean ratio open / closed over %d pairs: %.3f\n", kPairs, sum / kPairs);
 }
 
 void logMode(double seconds)
@@ -142,6 +169,7 @@ int main(int argc, char *argv[])
 
     const QStringList args = QApplication::arguments().mid(1);
     const bool log = args.contains(QStringLiteral("--log"));
+    const bool lab = args.contains(QStringLiteral("--lab"));
     double seconds = log ? 30.0 : 5.0;
     for (const QString &a : args)
         if (a.toDouble() > 0)
@@ -149,6 +177,8 @@ int main(int argc, char *argv[])
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     if (log)
         logMode(seconds);
+    else if (lab)
+        labMode(seconds);
     else
         burstMode(seconds);
     return 0;

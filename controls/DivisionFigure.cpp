@@ -1,5 +1,7 @@
 #include "controls/DivisionFigure.h"
 
+#include <algorithm>
+
 using crc8::DivisionRow;
 using crc8::RowRole;
 
@@ -39,6 +41,17 @@ FigureGeometry FigureGeometry::decoding()
     g.bracketRight = 251;
     g.bracketBottom = 33;
     g.guideTop = 35;
+    return g;
+}
+
+FigureGeometry FigureGeometry::fitting(const crc8::LongDivision &division)
+{
+    FigureGeometry g = encoding();
+    g.lineTops = {2, 23};
+    const int columns = division.isValid() ? int(division.dividend().digits.size()) : 24;
+    const qsizetype rows = std::max<qsizetype>(division.rows.size(), 2);
+    g.bracketRight = g.columnCentre(columns - 1) + 8;
+    g.size = QSize(g.bracketRight + 4, g.lineTop(rows - 1) + 11);
     return g;
 }
 

@@ -37,6 +37,8 @@ struct FigureGeometry {
 
     static FigureGeometry encoding(); // 246 x 232, the sender's example
     static FigureGeometry decoding(); // 252 x 238, the receiver's example
+    // The encoding example's design, sized to hold the whole of any division.
+    static FigureGeometry fitting(const crc8::LongDivision &division);
 };
 
 // appendedDigits: how many digits at the dividend's right end were appended by the

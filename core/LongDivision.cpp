@@ -83,4 +83,22 @@ QString checkDividend(const QByteArray &data, int generator)
     return bitString(data + QByteArray(1, static_cast<char>(crc)));
 }
 
+FrameDivision frameDivision(int generator, const QByteArray &bytes, FrameStep step)
+{
+    FrameDivision f;
+    f.dataBytes = int(step == FrameStep::Encoding ? bytes.size() : bytes.size() - 1);
+    if (f.dataBytes < 1)
+        return f;
+    if (f.dataBytes > kMaxFollowedDataBytes) {
+        f.state = FrameDivision::State::TooLong;
+        return f;
+    }
+    f.appendedDigits = step == FrameStep::Encoding ? kDegree : 0;
+    f.registerRemainder = int(BlockCRC(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                       static_cast<std::int32_t>(bytes.size()), [generator] { return generator; }));
+    f.division = divide(generator, step == FrameStep::Encoding ? encodingDividend(bytes) : bitString(bytes));
+    f.state = f.division.isValid() ? FrameDivision::State::Drawn : FrameDivision::State::NoFrame;
+    return f;
+}
+
 } // namespace crc8

@@ -62,4 +62,32 @@ QString encodingDividend(const QByteArray &data);
 // What the receiver divides when nothing was damaged: the data followed by its CRC byte.
 QString checkDividend(const QByteArray &data, int generator);
 
+// The division of the student's own frame, for a worked-example figure. Up to
+// kMaxFollowedDataBytes data bytes are divided; more is too long to follow by hand.
+//
+//   auto f = crc8::frameDivision(crc8::kGen107, QByteArray("abc"), crc8::FrameStep::Encoding);
+//   // f.state == Drawn, f.division.remainder().digits == "01011111" (5FH)
+inline constexpr int kMaxFollowedDataBytes = 8;
+
+enum class FrameStep {
+    Encoding, // the data bytes, then eight zero bits
+    Checking, // the frame as received: data bytes and CRC byte
+};
+
+struct FrameDivision {
+    enum class State { Drawn, NoFrame, TooLong };
+    State state = State::NoFrame;
+    LongDivision division;   // rows only when Drawn
+    int appendedDigits = 0;  // the zeros the sender appended (Encoding)
+    int dataBytes = 0;
+    // What the simulator's CRC register leaves: the CRC byte (Encoding), or the
+    // receiver's remainder (Checking). The register divides the frame times x^8, so
+    // for a damaged frame it differs from the figure's remainder; both are 0 together.
+    int registerRemainder = 0;
+};
+
+// bytes: the data (Encoding) or the whole frame (Checking). Empty data, or a frame of
+// fewer than two bytes, is NoFrame.
+FrameDivision frameDivision(int generator, const QByteArray &bytes, FrameStep step);
+
 } // namespace crc8

@@ -5,10 +5,16 @@
 #include "forms/About.h"
 #include "forms/CDialog.h"
 #include "forms/CUnit.h"
+#include "forms/ExampleWindow.h"
+#include "forms/Lab.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+
+#include "core/CodePage.h"
+#include "core/Frame.h"
+#include "core/SimState.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,6 +27,22 @@ void PrepareApplication()
     icon.addFile(QStringLiteral(":/pictures/crc_badge16.png"), QSize(16, 16));
     QApplication::setWindowIcon(icon);
 }
+
+namespace {
+// The worked examples' own-frame figures read the main window: the encoding one its
+// data and word, the checking one the frame in transit.
+void followMainWindow(OwnFrameSwitch *encoding, OwnFrameSwitch *checking)
+{
+    encoding->source = [] {
+        return OwnFrameInput{Form1->generatorWord(), crc8::toCodePage(Form1->Edit1->text())};
+    };
+    checking->source = [] {
+        const crc8::SimState &s = crc8::simulatorState();
+        return OwnFrameInput{Form1->generatorWord(),
+                             s.FrameEncoded ? crc8::frameBytes(s, s.DataLength + 1) : QByteArray()};
+    };
+}
+} // namespace
 
 void CreateWindows()
 {
@@ -41,9 +63,15 @@ void CreateWindows()
     CDialogForm->setObjectName(QStringLiteral("CDialogForm"));
     CForm = new TCForm(nullptr);
     CForm->setObjectName(QStringLiteral("CForm"));
+    FormLab = new TFormLab(nullptr);
+    FormLab->setObjectName(QStringLiteral("FormLab"));
+    FormLab->watch(Form1);
+    followMainWindow(Form2->OwnFrameView, Form3->OwnFrameView);
 
     // The windows have no parent; they go with the application.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+        delete FormLab;
+        FormLab = nullptr;
         delete CForm;
         CForm = nullptr;
         delete CDialogForm;

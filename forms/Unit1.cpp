@@ -14,6 +14,7 @@
 #include "core/SendCycle.h"
 #include "core/Snapshot.h"
 #include "forms/Application.h"
+#include "forms/Lab.h"
 #include "forms/Links.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -225,6 +226,8 @@ void TForm1::connectHandlers()
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButtonAbout, &QToolButton::clicked, this, &TForm1::SpeedButtonAboutClick);
+    connect(SBLab, &QToolButton::clicked, this, &TForm1::SBLabClick);
+    SBLab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
 int TForm1::tickedWord() const
@@ -281,6 +284,7 @@ void TForm1::showSecondary(QWidget *window)
 void TForm1::SpeedButton1Click() { showSecondary(Form2); }
 void TForm1::SpeedButton2Click() { showSecondary(Form3); }
 void TForm1::SpeedButton3Click() { showSecondary(Form4); }
+void TForm1::SBLabClick() { showSecondary(FormLab); }
 
 void TForm1::Edit1Change()
 {
@@ -314,7 +318,7 @@ void TForm1::Edit1Change()
     Label1->setText(crc8::hexSpaced(crc8::frameBytes(sim, n)));
 }
 
-crc8::SendInput TForm1::readSendInput()
+crc8::ErrorSetting TForm1::errorSetting() const
 {
     const std::array<const QToolButton *, 12> counts{SBError_1bit, SBError_2bit, SBError_3bit, SBError_4bit,
                                                      SBError_5bit, SBError_6bit, SBError_7bit, SBError_8bit,
@@ -325,8 +329,13 @@ crc8::SendInput TForm1::readSendInput()
             error.count = static_cast<int>(i) + 1;
     }
     error.kind = RadioButton5->isChecked() ? crc8::ErrorKind::Burst : crc8::ErrorKind::Random;
+    return error;
+}
+
+crc8::SendInput TForm1::readSendInput()
+{
     const QString text = Edit1->text();
-    return {crc8::toCodePage(text), text, error, [this] { return GetGenPoly(); }, randomSource, ErrorBits, SendCount};
+    return {crc8::toCodePage(text), text, errorSetting(), [this] { return GetGenPoly(); }, randomSource, ErrorBits, SendCount};
 }
 
 void TForm1::BSendClick()

@@ -35,6 +35,8 @@ public:
     int GetGenPoly();
     // The same word, read without touching the screen.
     int generatorWord() const;
+    // The error-count button that is down and the error kind, read without side effects.
+    crc8::ErrorSetting errorSetting() const;
 
     int SendCount = 0; // continuous-sending ticks since the last reset
     int MissCount = 0; // missed detections since the last reset
@@ -83,6 +85,7 @@ public Q_SLOTS:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButtonAboutClick();
+    void SBLabClick();
 
 protected:
     bool event(QEvent *event) override;

@@ -21,6 +21,9 @@ TForm2::TForm2(QWidget *owner)
 
     const auto division = crc8::divide(crc8::kGen107, crc8::encodingDividend(QByteArrayLiteral("12")));
     Image1->setPixmap(QPixmap::fromImage(renderDivisionFigure(division, FigureGeometry::encoding(), 8)));
+
+    OwnFrameView = new OwnFrameSwitch(this, crc8::FrameStep::Encoding, {Image1, Label1, Label3, Label5, Label6, Image2, Image3, Image4, Image5},
+                                      {CheckOwnFrame, OwnFramePane, LabelOwnFrame, ScrollOwnFrame, ImageOwnFrame});
 }
 
 TForm2::~TForm2()

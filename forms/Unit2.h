@@ -7,12 +7,17 @@
 
 #include "ui_Unit2.h"
 
+class OwnFrameSwitch;
+
 class TForm2 : public QWidget, public Ui::TForm2
 {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *owner = nullptr);
     ~TForm2() override;
+
+    // The switch between the fixed example and the student's own frame.
+    OwnFrameSwitch *OwnFrameView = nullptr;
 };
 
 extern TForm2 *Form2;

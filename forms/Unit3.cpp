@@ -23,6 +23,11 @@ TForm3::TForm3(QWidget *owner)
 
     const auto division = crc8::divide(crc8::kGen107, crc8::checkDividend(QByteArrayLiteral("12"), crc8::kGen107));
     Image1->setPixmap(QPixmap::fromImage(renderDivisionFigure(division, FigureGeometry::decoding())));
+
+    OwnFrameView = new OwnFrameSwitch(
+        this, crc8::FrameStep::Checking,
+        {Image1, Label1, Image2, Label3, Image3, Label5, Image4, Label6, Label7, Image5, Label2, Label4},
+        {CheckOwnFrame, OwnFramePane, LabelOwnFrame, ScrollOwnFrame, ImageOwnFrame});
 }
 
 TForm3::~TForm3()

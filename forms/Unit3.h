@@ -7,12 +7,17 @@
 
 #include "ui_Unit3.h"
 
+class OwnFrameSwitch;
+
 class TForm3 : public QWidget, public Ui::TForm3
 {
     Q_OBJECT
 public:
     explicit TForm3(QWidget *owner = nullptr);
     ~TForm3() override;
+
+    // The switch between the fixed example and the student's own frame.
+    OwnFrameSwitch *OwnFrameView = nullptr;
 };
 
 extern TForm3 *Form3;

@@ -7,8 +7,10 @@
 // Bad arguments give one line on stderr and exit code 2.
 #include "core/CodePage.h"
 #include "core/Experiment.h"
+#include "core/ExperimentTable.h"
 #include "core/GeneratorProfile.h"
 #include "core/MissProbability.h"
+#include "core/MissTally.h"
 #include "lab/MissChart.h"
 
 #include <QApplication>
@@ -39,18 +41,7 @@ void print(const QString &s) { std::fputs(s.toUtf8().constData(), stdout); }
 
 QString hexWord(int word) { return QString::number(word, 16).toUpper(); }
 
-QString fractionText(const Fraction &f)
-{
-    if (f.num == 0)
-        return QStringLiteral("0");
-    if (f.den == 1)
-        return QString::fromStdString(toDecimal(f.num));
-    return QString::fromStdString(toDecimal(f.num) + "/" + toDecimal(f.den));
-}
-
 QString probabilityText(const Fraction &f) { return QString::fromStdString(significantText(f)); }
-
-QString doubleText(double v) { return QString::number(v, 'g', 9); }
 
 QString padded(const QString &s, int width) { return s.leftJustified(width); }
 
@@ -129,11 +120,7 @@ std::vector<ErrorModel> parseModels(const QString &range, const QString &kind)
     const bool burst = kind == QStringLiteral("burst") || kind == QStringLiteral("both");
     if (!random && !burst)
         throw ArgumentError{QStringLiteral("kind must be random, burst or both, not %1").arg(kind)};
-    std::vector<ErrorModel> models;
-    for (int k = first; random && k <= last; ++k)
-        models.push_back({ErrorKind::Random, k});
-    for (int n = std::max(first, 3); burst && n <= last; ++n)
-        models.push_back({ErrorKind::Burst, n});
+    const std::vector<ErrorModel> models = modelRange(first, last, random, burst);
     if (models.empty())
         throw ArgumentError{QStringLiteral("burst errors span 3 to 12 bits; %1 has none").arg(range)};
     return models;
@@ -353,22 +340,7 @@ int experiment(const ExperimentPlan &plan, const QString &format, const QString 
                   .arg(r.seconds, 0, 'f', 2)
                   .arg(r.seconds > 0 ? static_cast<double>(trials) / r.seconds / 1e6 : 0.0, 0, 'f', 1));
     } else {
-        const QChar sep = format == QStringLiteral("csv") ? u',' : u'\t';
-        const QStringList header{QStringLiteral("kind"), QStringLiteral("bits"), QStringLiteral("trials"),
-                                 QStringLiteral("misses"), QStringLiteral("observed"), QStringLiteral("low"),
-                                 QStringLiteral("high"), QStringLiteral("exact_numerator"),
-                                 QStringLiteral("exact_denominator"), QStringLiteral("exact"),
-                                 QStringLiteral("inside")};
-        print(header.join(sep) + u'\n');
-        for (const auto &o : r.outcomes) {
-            const QStringList row{QLatin1String(kindName(o.model.kind)), QString::number(o.model.bits),
-                                  QString::number(o.trials), QString::number(o.misses), doubleText(o.rate),
-                                  doubleText(o.interval.low), doubleText(o.interval.high),
-                                  QString::fromStdString(toDecimal(o.exact.num)),
-                                  QString::fromStdString(toDecimal(o.exact.den)), probabilityText(o.exact),
-                                  o.exactInside ? QStringLiteral("yes") : QStringLiteral("no")};
-            print(row.join(sep) + u'\n');
-        }
+        print(experimentTable(r, format == QStringLiteral("csv") ? u',' : u'\t'));
     }
     std::fflush(stdout);
 

@@ -6,6 +6,9 @@
 #include "core/LongDivision.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
+#include "forms/ExampleWindow.h"
+
+#include <QCheckBox>
 
 #include <QApplication>
 #include <QDir>
@@ -204,6 +207,29 @@ QStringList readFigure(const QImage &img, const Figure &f)
     return r.faults;
 }
 
+// Reads back the digits of any division drawn by the figure rule: every row's digits
+// in their places and colours, and the divisor left of the bracket.
+QStringList readDivision(const QImage &img, const crc8::LongDivision &d, const FigureGeometry &g, int appended)
+{
+    FigureReader r(img);
+    for (int k = 0; k < d.divisor.size(); ++k)
+        r.digit(d.divisor[k], g.divisorX + 7 * k, g.lineTop(1), kBlue, u"divisor %1"_s.arg(k));
+    for (qsizetype i = 0; i < d.rows.size(); ++i) {
+        const crc8::DivisionRow &row = d.rows[i];
+        const int n = int(row.digits.size());
+        for (int k = 0; k < n; ++k) {
+            QRgb colour = kBlue;
+            if (row.role == crc8::RowRole::Remainder || (row.role == crc8::RowRole::Quotient && k == n - 1))
+                colour = kRed;
+            else if (row.role == crc8::RowRole::Dividend && k >= n - appended)
+                colour = kGreen;
+            r.digit(row.digits[k], g.columnCentre(row.firstColumn + k), g.lineTop(i), colour,
+                    u"row %1 digit %2"_s.arg(i).arg(k));
+        }
+    }
+    return r.faults;
+}
+
 QImage icon(const char *name)
 {
     return QImage(u":/examples/%1.png"_s.arg(QLatin1String(name))).convertToFormat(QImage::Format_ARGB32);
@@ -275,6 +301,10 @@ private Q_SLOTS:
     void oneInstanceBroughtToFront();
     void centredFirstThenKeepsPlace_data();
     void centredFirstThenKeepsPlace();
+    void ownFrame_data();
+    void ownFrame();
+    void ownFrameInPlainWords_data();
+    void ownFrameInPlainWords();
     void saveScreens();
 };
 
@@ -584,6 +614,97 @@ void TestExamples::centredFirstThenKeepsPlace()
     w->hide();
     w->show();
     QCOMPARE(w->pos(), moved);
+}
+
+void TestExamples::ownFrame_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("generator");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("remainder"); // as the caption names it
+
+    QTest::newRow("Form2 abc 107H") << 2 << 0x107 << QByteArray("abc") << u"5FH"_s;
+    QTest::newRow("Form2 8 bytes 131H") << 2 << 0x131 << QByteArray("12345678") << QString();
+    QTest::newRow("Form3 frame as sent") << 3 << 0x107 << QByteArray("abc\x5F") << u"00H"_s;
+    QTest::newRow("Form3 damaged frame") << 3 << 0x107 << QByteArray("cbc\x5F") << u"D6H"_s;
+}
+
+void TestExamples::ownFrame()
+{
+    QFETCH(int, which);
+    QFETCH(int, generator);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, remainder);
+
+    std::unique_ptr<QWidget> w(makeWindow(which));
+    OwnFrameSwitch *own = which == 2 ? static_cast<TForm2 *>(w.get())->OwnFrameView
+                                     : static_cast<TForm3 *>(w.get())->OwnFrameView;
+    own->source = [&] { return OwnFrameInput{generator, bytes}; };
+    auto *toggle = w->findChild<QCheckBox *>(u"CheckOwnFrame"_s);
+    auto *image1 = w->findChild<QLabel *>(u"Image1"_s);
+    auto *figure = w->findChild<QLabel *>(u"ImageOwnFrame"_s);
+    auto *pane = w->findChild<QWidget *>(u"OwnFramePane"_s);
+    QVERIFY(toggle && image1 && figure && pane);
+    QVERIFY(!toggle->toolTip().isEmpty());
+    const QImage fixed = image1->pixmap().toImage();
+    const QSize fixedSize = w->size();
+
+    // The fixed example is the default.
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(!pane->isVisibleTo(w.get()));
+    QVERIFY(image1->isVisibleTo(w.get()));
+
+    toggle->click();
+    QVERIFY(pane->isVisibleTo(w.get()));
+    QVERIFY(!image1->isVisibleTo(w.get()));
+    const auto step = which == 2 ? crc8::FrameStep::Encoding : crc8::FrameStep::Checking;
+    const crc8::FrameDivision d = crc8::frameDivision(generator, bytes, step);
+    QCOMPARE(d.state, crc8::FrameDivision::State::Drawn);
+    const QImage drawn = figure->pixmap().toImage();
+    const QStringList faults = readDivision(drawn, d.division, FigureGeometry::fitting(d.division), d.appendedDigits);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    // The whole dividend fits the window's width or scrolls into view.
+    QVERIFY(w->width() >= fixedSize.width());
+    if (!remainder.isEmpty())
+        QVERIFY2(w->findChild<QLabel *>(u"LabelOwnFrame"_s)->text().contains(remainder),
+                 qPrintable(w->findChild<QLabel *>(u"LabelOwnFrame"_s)->text()));
+
+    // Back to the fixed example, pixel for pixel and at its size.
+    toggle->click();
+    QCOMPARE(w->size(), fixedSize);
+    QVERIFY(!pane->isVisibleTo(w.get()));
+    QVERIFY(image1->isVisibleTo(w.get()));
+    QCOMPARE(image1->pixmap().toImage(), fixed);
+}
+
+void TestExamples::ownFrameInPlainWords_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("Form2 9 bytes") << 2 << QByteArray(9, 'w') << u"太长"_s;
+    QTest::newRow("Form2 no data") << 2 << QByteArray() << u"数据为空"_s;
+    QTest::newRow("Form3 10-byte frame") << 3 << QByteArray(10, 'w') << u"太长"_s;
+    QTest::newRow("Form3 nothing sent") << 3 << QByteArray() << u"发送"_s;
+}
+
+void TestExamples::ownFrameInPlainWords()
+{
+    QFETCH(int, which);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
+
+    std::unique_ptr<QWidget> w(makeWindow(which));
+    OwnFrameSwitch *own = which == 2 ? static_cast<TForm2 *>(w.get())->OwnFrameView
+                                     : static_cast<TForm3 *>(w.get())->OwnFrameView;
+    own->source = [&] { return OwnFrameInput{crc8::kGen107, bytes}; };
+    const QSize fixedSize = w->size();
+    w->findChild<QCheckBox *>(u"CheckOwnFrame"_s)->click();
+    const QString caption = w->findChild<QLabel *>(u"LabelOwnFrame"_s)->text();
+    QVERIFY2(caption.contains(says), qPrintable(caption));
+    QVERIFY(!w->findChild<QLabel *>(u"ImageOwnFrame"_s)->isVisibleTo(w.get()));
+    QCOMPARE(w->size(), fixedSize);
 }
 
 void TestExamples::saveScreens()

@@ -495,6 +495,30 @@ QImage qmark()
     });
 }
 
+// The lab button: a small chart, a falling curve of exact values (blue) with observed
+// points (red) on black axes, on a white card.
+QImage labGlyph()
+{
+    return pixelMap({
+        "................",
+        ".k..............",
+        ".kwwwwwwwwwwwww.",
+        ".kbwwwwwwwwwwww.",
+        ".kwbwwwwwwwwwww.",
+        ".kwrbwwwwwwwwww.",
+        ".kwwwbwwwwwwwww.",
+        ".kwwwwbbwwwwwww.",
+        ".kwwwwwrbbwwwww.",
+        ".kwwwwwwwwbbwww.",
+        ".kwwwwwwwwwrbbw.",
+        ".kwwwwwwwwwwwwb.",
+        ".kwwwwwwwwwwwww.",
+        ".kkkkkkkkkkkkkkk",
+        "..k..k..k..k..k.",
+        "................",
+    });
+}
+
 QImage clearX()
 {
     return pixelMap({
@@ -651,6 +675,7 @@ const std::vector<Picture> &pictures()
         {"banner", [] { return banner(u"检错"_s); }},
         {"banner_en", [] { return banner(u"check"_s); }},
         {"qmark", qmark},
+        {"lab", labGlyph},
         {"clear_x", clearX},
         {"copy", copyGlyph},
         {"copy_disabled", [] { return embossed(copyGlyph()); }},

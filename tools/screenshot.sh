@@ -9,7 +9,12 @@
 #   --listing    also click the reference-listing button     -> listing.png
 #   --examples   also click the two worked-example buttons   -> example_encode.png, example_decode.png
 #   --about      also click the About ball of the title bar  -> about.png
-#   --all        all three of the above
+#   --lab        send continuously for a while with 4 flipped bits, then open the lab
+#                window and save each page: lab_expected.png, lab_misses.png,
+#                lab_profile.png, lab_experiment.png (after a run)
+#   --own        tick "本帧的除法" in both worked examples   -> example_encode_own.png,
+#                example_decode_own.png
+#   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
 # The main window is always saved as mainwindow.png. Views of other windows are saved
@@ -20,7 +25,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 out="" lang="" take_lang=0
+root=0 listing=0 examples=0 about=0 lab=0 own=0 out="" lang="" take_lang=0
 for arg in "$@"; do
     if [[ $take_lang -eq 1 ]]; then lang="$arg"; take_lang=0; continue; fi
     case "$arg" in
@@ -30,9 +35,11 @@ for arg in "$@"; do
         --listing) listing=1 ;;
         --examples) examples=1 ;;
         --about) about=1 ;;
-        --all) listing=1 examples=1 about=1 ;;
+        --lab) lab=1 ;;
+        --own) own=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -71,7 +78,7 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
     shot() { import -window root "$out/$1$suffix.png"; echo "$out/$1$suffix.png"; }
     click() { # x y inside the main window
         xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-        sleep 1
+        sleep "${3:-1}"
     }
 
     if [[ $root -eq 1 ]]; then shot mainwindow; else
@@ -97,6 +104,48 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
     if [[ $examples -eq 1 ]]; then
         click $((12 + 160 + 12)) $((168 + 92 + 12)); shot example_encode; unmap "$encoding"
         click $((476 + 156 + 12)) $((64 + 228 + 12)); shot example_decode; unmap "$decoding"
+    fi
+    # A secondary window's own place: click x y inside the window named $1.
+    clickin() {
+        local w=""
+        for _ in $(seq 1 50); do
+            w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+            [[ -n "$w" ]] && break
+            sleep 0.1
+        done
+        [[ -n "$w" ]] || { echo "no window $1" >&2; return 1; }
+        eval "$(xdotool getwindowgeometry --shell "$w" | sed 's/^/W_/')"
+        xdotool mousemove $((W_X + $2)) $((W_Y + $3)) click 1
+        sleep "${4:-1}"
+    }
+    # The lab first: its sends leave a frame in transit for the checking example.
+    if [[ $lab -eq 1 ]]; then
+        click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))   # 4 flipped bits
+        click $((12 + 80 + 28)) $((168 + 224 + 14)) 4         # continuous sending on ...
+        click $((12 + 80 + 28)) $((168 + 224 + 14))           # ... and off again
+        click $((442 + 12)) $((76 + 12))                      # the lab button
+        xdotool mousemove 1023 767; sleep 1
+        shot lab_expected
+        # The first tab's header takes the keyboard; the arrow keys step through the pages.
+        clickin '实验室' $((15 + 30)) $((53 + 10))
+        xdotool key Right; xdotool mousemove 1023 767; sleep 1; shot lab_misses
+        xdotool key Right; sleep 1; shot lab_profile
+        xdotool key Right; sleep 1
+        clickin '实验室' $((15 + 608 + 40)) $((53 + 24 + 8 + 14)) 10  # Run, then wait for the chart
+        xdotool mousemove 1023 767; sleep 1; shot lab_experiment
+        unmap '实验室'
+    fi
+    # A window taken off the screen by unmap stays shown for the program, so its button
+    # does not bring it back: put it on the screen again.
+    remap() {
+        xdotool search --name "$1" 2>/dev/null | while read -r w; do xdotool windowmap "$w"; done
+        sleep 0.5
+    }
+    if [[ $own -eq 1 ]]; then
+        click $((12 + 160 + 12)) $((168 + 92 + 12)); remap '编码过程'
+        clickin '编码过程' $((12 + 8)) $((296 + 10)); shot example_encode_own; unmap '编码过程'
+        click $((476 + 156 + 12)) $((64 + 228 + 12)); remap '校验过程'
+        clickin '校验过程' $((8 + 8)) $((326 + 10)); shot example_decode_own; unmap '校验过程'
     fi
     # The About box is modal, so it comes last.
     if [[ $about -eq 1 ]]; then click $((WIDTH - 60 + 8)) $((5 + 9)); shot about; fi
