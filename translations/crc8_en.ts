@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>OwnFrameSwitch</name>
+    <message>
+        <source>数据为空：先在主窗口输入数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还没有传送中的帧：先在主窗口按“发送”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据有 %1 个字节。超过 %2 个字节的除法太长，用手算跟不下来；请在主窗口输入不超过 %2 个字节的数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成多项式 %1，数据 %2 后接 8 个 0；余数 %3 就是 CRC 校验码。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传送中的帧 %1 除以生成多项式 %2；余数 %3：没有查出差错。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传送中的帧 %1 除以生成多项式 %2；余数 %3 不为 00H：有差错。（接收端显示的 %4 是帧乘以 x^8 后的余数，它与 %3 同为 0 或同不为 0。）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -255,6 +282,10 @@
         <extracomment>a picture with Chinese lettering: the file of the translated picture</extracomment>
         <translation>:/pictures/send_en.png</translation>
     </message>
+    <message>
+        <source>CRC实验室：理论与观测、漏检解释、生成多项式分析、批量实验（Ctrl+L）</source>
+        <translation>CRC lab: theory against observation, misses explained, the generator&apos;s profile, batch experiments (Ctrl+L)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -277,6 +308,14 @@
     <message>
         <source>发送码＝数据＋CRC校验码＝313272H</source>
         <translation>Sent = data + CRC code = 313272H</translation>
+    </message>
+    <message>
+        <source>本帧的除法</source>
+        <translation>This frame</translation>
+    </message>
+    <message>
+        <source>勾选：用主窗口当前的数据和生成多项式画编码的除法；不勾选：固定的示例</source>
+        <translation>Ticked: the division for the main window&apos;s data and generator; unticked: the fixed example</translation>
     </message>
 </context>
 <context>
@@ -313,6 +352,14 @@
         <source>获得数据＝3132H＝&quot;12&quot;</source>
         <translation>data = 3132H = &quot;12&quot;</translation>
     </message>
+    <message>
+        <source>本帧的除法</source>
+        <translation>This frame</translation>
+    </message>
+    <message>
+        <source>勾选：用主窗口传送中的帧和当前的生成多项式画校验的除法；不勾选：固定的示例</source>
+        <translation>Ticked: the check of the frame in transit with the current generator; unticked: the fixed example</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -323,6 +370,368 @@
     <message>
         <source>CRC-8编码计算－参考代码</source>
         <translation>CRC-8 calculation - reference code</translation>
+    </message>
+</context>
+<context>
+    <name>TFormLab</name>
+    <message>
+        <source>CRC-8 实验室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>期望与观测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>精确漏检概率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连续发送的观测值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>漏检：信道损坏了帧，接收端的余数却为 0，把帧当作正确的收下。精确值由生成多项式、数据长度和主窗口按下的差错设置算出，它不靠抽样；观测值只计入与当前设置相同的损坏帧的发送（“连续发送”或“发送”），每种设置分开计数。95 % 区间为 Wilson 区间。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新计数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把所有设置的发送次数和漏检次数清零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>漏检解释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>漏检记录（按发生顺序，最新的在最后）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跟随最新记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>勾选时总是解释最新的漏检；在列表中选一条记录则解释那一条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成多项式</source>
+        <translation type="unfinished">Generator polynomial</translation>
+    </message>
+    <message>
+        <source>批量实验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每点试验次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个差错位数做多少次试验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>差错类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>差错位数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用当前的生成多项式和数据长度做批量实验（多线程）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把图表存为 PNG 或 SVG 图片，或把数据存为 CSV 表格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>随机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>突发</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无差错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>差错设置为“无”：信道不损坏帧，也就没有漏检。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据为空：没有帧可发送。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据太长，帧装不下。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还没有发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用这个设置发送（或连续发送）后在这里计数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95 % 区间：[%1, %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>依据 %n 次损坏帧的发送</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>精确值在观测值的 95 % 区间之内。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>精确值在观测值的 95 % 区间之外：发送次数还少，或者设置在发送过程中变过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还没有漏检。让主窗口带着差错发送（例如连续发送），接收端把损坏的帧当作正确的收下时，这里会解释原因。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送的帧  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收的帧  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>差错图样  E = 发送的帧 XOR 接收的帧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E(x) = Q(x)·G(x) + R(x)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>余数为 0：E(x) 是 G(x) 的倍数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>损坏的帧被当作正确的收下了。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G(x) 含因子 x：接收端除的是 E(x)·x^8。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 不是 100H 到 1FFH 之间的生成多项式。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成多项式 %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GF(2) 上的因式分解：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>因式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本原</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x+1 整除 G(x)：任何奇数个位的差错都能检出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x+1 不整除 G(x)：有些奇数个位的差错会漏检。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G(x) 只由 x 的幂组成：每个 CRC 都是 00H，每个损坏的帧都会漏检。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x 整除 G(x)：接收端除的是 E(x)·x^8，所以只有 %1 在检错。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>周期：无（x 整除 G(x)）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>周期：%1（使 G(x) 整除 x^e−1 的最小 e）；%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本原多项式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是本原多项式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校验值（“123456789”的 CRC）：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目录中没有与它相同的 CRC-8（宽 8 位，初值 0，不反射，不异或输出）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目录名称：%1（宽 8 位，初值 0，不反射，不异或输出）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个少于 d 位的差错都能检出的最长数据：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据位数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据字节数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation type="unfinished">0</translation>
+    </message>
+    <message>
+        <source>（任何长度）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据为空：先在主窗口输入数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>突发差错至少 3 位：这个范围里没有可做的实验。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在运行……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在取消……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消：图中是取消前完成的 %1 次试验。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成：%1 次试验。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用时 %1 秒，%2 个线程，种子 %3。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出实验结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG 图片 (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
