@@ -6,6 +6,7 @@
 //
 // Prints figures only; nothing here passes or fails.
 #include "controls/Fonts.h"
+#include "controls/LogView.h"
 #include "forms/Startup.h"
 #include "forms/Unit1.h"
 
@@ -126,7 +127,7 @@ void logMode(double seconds)
     const double lastRate = (Form1->SendCount - before) / (static_cast<double>(clock.nsecsElapsed()) / 1e9);
     press("SpeedButton4");
     const long mem1 = residentKiB();
-    const int lines = child<QPlainTextEdit>("Memo1")->document()->blockCount();
+    const int lines = static_cast<int>(child<LogView>("Memo1")->lineCount());
     const int records = Form1->MissCount;
     std::printf("mode: generator 100H, 2-bit errors, a record per tick, %.1f s\n", seconds);
     std::printf("bare 1 ms timer:          %8.1f ticks/s\n", bare);

@@ -438,7 +438,7 @@ void TForm1::LogMissedDetection()
 
 void TForm1::showRecord()
 {
-    Memo1->appendPlainText(m_send.record);
+    Memo1->appendRecord(m_send);
     ++MissCount;
     LabelUE->setText(crc8::missRateText(MissCount, SendCount));
 }
