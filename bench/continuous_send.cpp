@@ -2,7 +2,10 @@
 //
 //   bench_continuous_send [seconds]          12-bit bursts on data of the longest length
 //   bench_continuous_send --log [seconds]    generator 100H with 2-bit errors: one log
-//                                            record per tick; does the log slow it down?
+//                                            record per tick; does the log slow it down,
+//                                            what does a record cost, and how long does
+//                                            copying 500,000 records take?
+//   --data-bytes N                           data of N bytes (default: the longest)
 //
 // Prints figures only; nothing here passes or fails.
 #include "controls/Fonts.h"
@@ -14,7 +17,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +27,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -78,9 +84,9 @@ void press(const char *name)
     child<QAbstractButton>(name)->click();
 }
 
-void burstMode(double seconds)
+void burstMode(double seconds, int dataBytes)
 {
-    child<QLineEdit>("Edit1")->setText(QString(crc8::kMaxDataLength, QLatin1Char('w')));
+    child<QLineEdit>("Edit1")->setText(QString(dataBytes, QLatin1Char('w')));
     press("SBError_12bit");
     press("RadioButton5");
 
@@ -95,20 +101,53 @@ void burstMode(double seconds)
     const double cpu = cpuSeconds() - cpu0;
     const int ticks = Form1->SendCount;
     const double rate = ticks / wall;
-    std::printf("mode: 12-bit bursts, %d data bytes, %.1f s\n", crc8::kMaxDataLength, seconds);
+    std::printf("mode: 12-bit bursts, %d data bytes, %.1f s\n", dataBytes, seconds);
     std::printf("bare 1 ms timer:     %8.1f ticks/s\n", bare);
     std::printf("continuous sending:  %8.1f ticks/s\n", rate);
     std::printf("ratio to bare timer: %8.3f\n", rate / bare);
     std::printf("CPU per tick:        %8.1f us\n", ticks ? cpu / ticks * 1e6 : 0.0);
 }
 
-void logMode(double seconds)
+// Fills the log to `records` with copies of the last record (the data unchanged), then
+// times the copy button: the whole log onto the clipboard.
+void copyTime(int records)
+{
+    auto *log = child<LogView>("Memo1");
+    crc8::SendOutcome last;
+    bool sent = false;
+    const auto keep = QObject::connect(Form1, &TForm1::frameSent, Form1, [&](const crc8::SendOutcome &out) {
+        if (out.missed) {
+            last = out;
+            sent = true;
+        }
+    });
+    while (!sent)
+        Form1->BSendClick();
+    QObject::disconnect(keep);
+    while (log->log().recordCount() < records) {
+        ++last.sendCount;
+        log->appendRecord(last);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    press("SBCopy");
+    const double copyMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    // The clipboard makes the text when it is pasted; this is what a paste waits for.
+    clock.restart();
+    const QString text = QGuiApplication::clipboard()->text();
+    const double pasteMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    std::printf("copy %lld records:      %8.1f ms\n", static_cast<long long>(log->log().recordCount()), copyMs);
+    std::printf("their text on paste:      %8.1f ms  (%lld lines, %.1f MB as UTF-16)\n", pasteMs,
+                static_cast<long long>(text.count(u'\n') + 1), static_cast<double>(text.size()) * 2 / 1e6);
+}
+
+void logMode(double seconds, int dataBytes)
 {
     press("RadioButton3");            // "Setting": the custom word
     auto *one = child<QAbstractButton>("CheckBox0");
     if (one->isChecked())
         one->click();                 // custom word 100H: every remainder is 0
-    child<QLineEdit>("Edit1")->setText(QString(crc8::kMaxDataLength, QLatin1Char('d')));
+    child<QLineEdit>("Edit1")->setText(QString(dataBytes, QLatin1Char('d')));
     press("SBError_2bit");
 
     const double bare = bareTimerRate(std::min(seconds / 10, 2.0));
@@ -129,7 +168,8 @@ void logMode(double seconds)
     const long mem1 = residentKiB();
     const int lines = static_cast<int>(child<LogView>("Memo1")->lineCount());
     const int records = Form1->MissCount;
-    std::printf("mode: generator 100H, 2-bit errors, a record per tick, %.1f s\n", seconds);
+    std::printf("mode: generator 100H, 2-bit errors, a record per tick, %d data bytes, %.1f s\n", dataBytes,
+                seconds);
     std::printf("bare 1 ms timer:          %8.1f ticks/s\n", bare);
     std::printf("first tenth:              %8.1f ticks/s\n", firstRate);
     std::printf("last tenth:               %8.1f ticks/s  (ratio to first %.3f)\n", lastRate,
@@ -138,6 +178,7 @@ void logMode(double seconds)
     std::printf("log lines / MissCount+1:  %8d / %d\n", lines, records + 1);
     std::printf("memory per record:        %8.1f bytes\n",
                 records ? static_cast<double>(mem1 - mem0) * 1024.0 / records : 0.0);
+    copyTime(500000);
 }
 } // namespace
 
@@ -150,16 +191,23 @@ int main(int argc, char *argv[])
     CreateWindows();
     QApplication::processEvents();
 
-    const QStringList args = QApplication::arguments().mid(1);
-    const bool log = args.contains(QStringLiteral("--log"));
-    double seconds = log ? 30.0 : 5.0;
-    for (const QString &a : args)
-        if (a.toDouble() > 0)
-            seconds = a.toDouble();
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addPositionalArgument(QStringLiteral("seconds"), QStringLiteral("how long to send"));
+    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("a log record on every tick"));
+    const QCommandLineOption dataBytes(QStringLiteral("data-bytes"), QStringLiteral("length of the data"),
+                                       QStringLiteral("n"), QString::number(crc8::kMaxDataLength));
+    options.addOptions({log, dataBytes});
+    options.process(app);
+    const bool logging = options.isSet(log);
+    double seconds = logging ? 30.0 : 5.0;
+    if (!options.positionalArguments().isEmpty() && options.positionalArguments().first().toDouble() > 0)
+        seconds = options.positionalArguments().first().toDouble();
+    const int bytes = std::clamp(options.value(dataBytes).toInt(), 1, crc8::kMaxDataLength);
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    if (log)
-        logMode(seconds);
+    if (logging)
+        logMode(seconds, bytes);
     else
-        burstMode(seconds);
+        burstMode(seconds, bytes);
     return 0;
 }

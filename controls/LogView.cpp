@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -45,6 +46,47 @@ const DocumentLook &look()
     static const DocumentLook l;
     return l;
 }
+
+// The clipboard's copy of a selection of the log. The text is made when somebody asks
+// for it: a log of half a million long records is close to a gigabyte of text, which
+// the copy button should not have to write out before it returns. The log is a snapshot,
+// so what is sent or cleared after the copy does not change it.
+class LogSelection : public QMimeData
+{
+public:
+    LogSelection(crc8::MissLog log, qsizetype firstLine, qsizetype firstOffset, qsizetype lastLine,
+                 qsizetype lastOffset)
+        : m_log(std::move(log))
+        , m_firstLine(firstLine)
+        , m_firstOffset(firstOffset)
+        , m_lastLine(lastLine)
+        , m_lastOffset(lastOffset)
+    {
+    }
+
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString &mimeType) const override { return mimeType == QLatin1String("text/plain"); }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType) const override
+    {
+        if (mimeType != QLatin1String("text/plain"))
+            return {};
+        if (!m_made) {
+            m_text = m_log.text(m_firstLine, m_lastLine + 1);
+            m_text.chop(m_log.line(m_lastLine).size() - m_lastOffset);
+            m_text.remove(0, m_firstOffset);
+            m_made = true;
+        }
+        return m_text;
+    }
+
+private:
+    crc8::MissLog m_log;
+    qsizetype m_firstLine, m_firstOffset, m_lastLine, m_lastOffset;
+    mutable QString m_text;
+    mutable bool m_made = false;
+};
 
 int clampToInt(qint64 v)
 {
@@ -534,19 +576,22 @@ LogView::Pos LogView::normalised(Pos p) const
 
 bool LogView::hasSelection() const
 {
-    return normalised(m_anchor) != normalised(m_cursor);
+    return m_anchor != m_cursor && normalised(m_anchor) != normalised(m_cursor);
+}
+
+QMimeData *LogView::selectionData() const
+{
+    const Pos from = normalised(std::min(m_anchor, m_cursor));
+    const Pos to = normalised(std::max(m_anchor, m_cursor));
+    return new LogSelection(m_log, from.line, from.offset, to.line, to.offset);
 }
 
 QString LogView::selectedText() const
 {
     if (!hasSelection())
         return {};
-    const Pos from = normalised(std::min(m_anchor, m_cursor));
-    const Pos to = normalised(std::max(m_anchor, m_cursor));
-    QString text = m_log.text(from.line, to.line + 1);
-    text.chop(lineLength(to.line) - to.offset);
-    text.remove(0, from.offset);
-    return text;
+    const std::unique_ptr<QMimeData> data(selectionData());
+    return data->text();
 }
 
 void LogView::selectAll()
@@ -559,7 +604,7 @@ void LogView::selectAll()
 void LogView::copy() const
 {
     if (hasSelection())
-        QGuiApplication::clipboard()->setText(selectedText());
+        QGuiApplication::clipboard()->setMimeData(selectionData());
 }
 
 void LogView::moveCursor(Pos p, bool keepAnchor)
@@ -602,7 +647,7 @@ void LogView::mouseReleaseEvent(QMouseEvent *event)
     m_autoScroll.stop();
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (hasSelection() && clipboard->supportsSelection())
-        clipboard->setText(selectedText(), QClipboard::Selection);
+        clipboard->setMimeData(selectionData(), QClipboard::Selection);
 }
 
 void LogView::mouseDoubleClickEvent(QMouseEvent *event)

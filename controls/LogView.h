@@ -17,11 +17,13 @@
 #include <QBasicTimer>
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+class QMimeData;
 class QTextLayout;
 
 class LogView : public QAbstractScrollArea
@@ -44,10 +46,11 @@ public:
     qsizetype lineCount() const { return m_log.lineCount(); }
 
     bool hasSelection() const;
-    QString selectedText() const;
+    QString selectedText() const; // lines joined by '\n'
 
 public Q_SLOTS:
     void selectAll();
+    // The selection onto the clipboard as plain text; its text is made when it is pasted.
     void copy() const;
 
 protected:
@@ -99,12 +102,13 @@ private:
     bool lastLineShown() const;
     Pos hitTest(const QPoint &point) const;
     qsizetype lineLength(qsizetype line) const;
+    QMimeData *selectionData() const;
     Pos normalised(Pos p) const;
     void moveCursor(Pos p, bool keepAnchor);
     void autoScroll();
 
     crc8::MissLog m_log;
-    std::vector<std::uint16_t> m_screenLines; // per log line, at the current width
+    std::deque<std::uint16_t> m_screenLines;  // per log line, at the current width
     std::vector<qint64> m_chunkFirst;         // first screen line of every kChunk-th log line
     qint64 m_totalScreenLines = 0;
     int m_layoutWidth = -1;

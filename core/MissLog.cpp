@@ -52,16 +52,26 @@ char16_t *put(char16_t *out, const QString &s)
 
 MissLog::MissLog(QString header)
     : m_header(std::move(header))
+    , m_store(std::make_shared<Store>())
 {
 }
 
 void MissLog::clear()
 {
-    // Swapped with empty ones, not cleared: the memory of a long run goes back at once.
-    std::vector<Entry>().swap(m_entries);
-    std::vector<Diff>().swap(m_diffs);
-    std::vector<Shared>().swap(m_contexts);
-    std::vector<QString>().swap(m_verbatim);
+    // A new store, not a cleared one: copies keep theirs, and the memory of a long run
+    // goes back as soon as no copy holds it.
+    m_store = std::make_shared<Store>();
+    m_count = 0;
+}
+
+void MissLog::ownStore()
+{
+    if (m_count == static_cast<qsizetype>(m_store->entries.size()))
+        return; // the end of the store is ours to append to
+    auto own = std::make_shared<Store>(*m_store);
+    own->entries.resize(static_cast<std::size_t>(m_count));
+    own->diffs.resize(m_count > 0 ? diffEnd(static_cast<std::size_t>(m_count) - 1) : 0);
+    m_store = std::move(own);
 }
 
 void MissLog::append(const SendOutcome &out)
@@ -73,48 +83,52 @@ void MissLog::append(const QByteArray &received, const QByteArray &sent, const Q
                      ErrorKind kind, int errorBits, int sendCount)
 {
     constexpr auto kMaxIndex = std::numeric_limits<std::uint32_t>::max();
+    ownStore();
+    Store &st = *m_store;
     Entry e{};
-    e.firstDiff = m_diffs.size();
+    e.firstDiff = st.diffs.size();
     e.sendCount = sendCount;
     const bool compact = received.size() == sent.size() && sent.size() <= 0x10000 && genPoly >= 0
         && genPoly <= 0xFFFF && errorBits >= 0 && errorBits <= 0xFF;
     if (!compact) {
-        if (m_verbatim.size() >= kMaxIndex)
+        if (st.verbatim.size() >= kMaxIndex)
             throw std::length_error("missed-detection log full");
         e.flags = kVerbatim;
-        e.shared = static_cast<std::uint32_t>(m_verbatim.size());
-        m_verbatim.push_back(missRecord(hexRun(received), hexRun(sent), data, genPoly, kind, errorBits, sendCount));
-        m_entries.push_back(e);
+        e.shared = static_cast<std::uint32_t>(st.verbatim.size());
+        st.verbatim.push_back(missRecord(hexRun(received), hexRun(sent), data, genPoly, kind, errorBits, sendCount));
+        st.entries.push_back(e);
+        ++m_count;
         return;
     }
-    if (m_contexts.empty() || m_contexts.back().sent != sent || m_contexts.back().data != data) {
-        if (m_contexts.size() >= kMaxIndex)
+    if (st.contexts.empty() || st.contexts.back().sent != sent || st.contexts.back().data != data) {
+        if (st.contexts.size() >= kMaxIndex)
             throw std::length_error("missed-detection log full");
-        m_contexts.push_back({sent, data});
+        st.contexts.push_back({sent, data});
     }
-    e.shared = static_cast<std::uint32_t>(m_contexts.size() - 1);
+    e.shared = static_cast<std::uint32_t>(st.contexts.size() - 1);
     e.generator = static_cast<std::uint16_t>(genPoly);
     e.errorBits = static_cast<std::uint8_t>(errorBits);
     e.flags = kind == ErrorKind::Burst ? kBurst : 0;
     for (qsizetype i = 0; i < sent.size(); ++i) {
         const auto flip = static_cast<std::uint8_t>(received[i] ^ sent[i]);
         if (flip != 0)
-            m_diffs.push_back({static_cast<std::uint16_t>(i), flip});
+            st.diffs.push_back({static_cast<std::uint16_t>(i), flip});
     }
-    m_entries.push_back(e);
+    st.entries.push_back(e);
+    ++m_count;
 }
 
 std::size_t MissLog::diffEnd(std::size_t i) const
 {
-    return i + 1 < m_entries.size() ? m_entries[i + 1].firstDiff : m_diffs.size();
+    return i + 1 < m_store->entries.size() ? m_store->entries[i + 1].firstDiff : m_store->diffs.size();
 }
 
 QByteArray MissLog::received(std::size_t i) const
 {
-    const Entry &e = m_entries[i];
-    QByteArray frame = m_contexts[e.shared].sent;
+    const Entry &e = m_store->entries[i];
+    QByteArray frame = m_store->contexts[e.shared].sent;
     for (std::size_t d = e.firstDiff; d < diffEnd(i); ++d)
-        frame[m_diffs[d].pos] = static_cast<char>(frame[m_diffs[d].pos] ^ m_diffs[d].flip);
+        frame[m_store->diffs[d].pos] = static_cast<char>(frame[m_store->diffs[d].pos] ^ m_store->diffs[d].flip);
     return frame;
 }
 
@@ -123,10 +137,10 @@ QString MissLog::record(qsizetype i) const
     if (i < 0 || i >= recordCount())
         return {};
     const auto k = static_cast<std::size_t>(i);
-    const Entry &e = m_entries[k];
+    const Entry &e = m_store->entries[k];
     if (e.flags & kVerbatim)
-        return m_verbatim[e.shared];
-    const Shared &c = m_contexts[e.shared];
+        return m_store->verbatim[e.shared];
+    const Shared &c = m_store->contexts[e.shared];
     return missRecord(hexRun(received(k)), hexRun(c.sent), c.data, e.generator,
                       (e.flags & kBurst) ? ErrorKind::Burst : ErrorKind::Random, e.errorBits, e.sendCount);
 }
@@ -141,18 +155,18 @@ std::optional<std::uint64_t> MissLog::wrapKey(qsizetype line) const
     if (line < 1 || line > recordCount())
         return std::nullopt;
     const auto k = static_cast<std::size_t>(line - 1);
-    const Entry &e = m_entries[k];
+    const Entry &e = m_store->entries[k];
     if (e.flags & kVerbatim)
         return std::nullopt;
     // The received frame's last hex digit meets the comma after it: whether a line
     // may break there depends on whether that digit is a letter.
-    const QByteArray &sent = m_contexts[e.shared].sent;
+    const QByteArray &sent = m_store->contexts[e.shared].sent;
     bool letterLast = false;
     if (!sent.isEmpty()) {
         auto last = static_cast<std::uint8_t>(sent.back());
         const std::size_t end = diffEnd(k);
-        if (end > e.firstDiff && m_diffs[end - 1].pos == sent.size() - 1)
-            last ^= m_diffs[end - 1].flip;
+        if (end > e.firstDiff && m_store->diffs[end - 1].pos == sent.size() - 1)
+            last ^= m_store->diffs[end - 1].flip;
         letterLast = (last & 0xF) >= 10;
     }
     const auto countLength = static_cast<std::uint64_t>(numberLength(e.sendCount));
@@ -179,7 +193,7 @@ QString MissLog::text(qsizetype first, qsizetype end) const
             | std::uint64_t{e.errorBits} << 48 | std::uint64_t{e.flags} << 56;
         auto it = middles.find(key);
         if (it == middles.end()) {
-            const Shared &c = m_contexts[e.shared];
+            const Shared &c = m_store->contexts[e.shared];
             it = middles.insert(key, missRecordMiddle(hexRun(c.sent), c.data, e.generator,
                                                       (e.flags & kBurst) ? ErrorKind::Burst : ErrorKind::Random,
                                                       e.errorBits));
@@ -191,11 +205,11 @@ QString MissLog::text(qsizetype first, qsizetype end) const
 
     qsizetype total = (end - first - 1) + (first == 0 ? m_header.size() : 0);
     for (std::size_t i = firstRecord; i < endRecord; ++i) {
-        const Entry &e = m_entries[i];
+        const Entry &e = m_store->entries[i];
         if (e.flags & kVerbatim)
-            total += m_verbatim[e.shared].size();
+            total += m_store->verbatim[e.shared].size();
         else
-            total += 2 * m_contexts[e.shared].sent.size() + groupMiddle(e).size() + numberLength(e.sendCount)
+            total += 2 * m_store->contexts[e.shared].sent.size() + groupMiddle(e).size() + numberLength(e.sendCount)
                 + tail.size();
     }
 
@@ -210,12 +224,12 @@ QString MissLog::text(qsizetype first, qsizetype end) const
         if (!firstLine)
             *p++ = u'\n';
         firstLine = false;
-        const Entry &e = m_entries[i];
+        const Entry &e = m_store->entries[i];
         if (e.flags & kVerbatim) {
-            p = put(p, m_verbatim[e.shared]);
+            p = put(p, m_store->verbatim[e.shared]);
             continue;
         }
-        const QByteArray &sent = m_contexts[e.shared].sent;
+        const QByteArray &sent = m_store->contexts[e.shared].sent;
         if (hexOf != e.shared) {
             sentHex = hexRun(sent);
             hexOf = e.shared;
@@ -223,9 +237,9 @@ QString MissLog::text(qsizetype first, qsizetype end) const
         char16_t *hex = p;
         p = put(p, sentHex);
         for (std::size_t d = e.firstDiff; d < diffEnd(i); ++d) {
-            const auto byte = static_cast<unsigned>(static_cast<std::uint8_t>(sent[m_diffs[d].pos]) ^ m_diffs[d].flip);
-            hex[2 * m_diffs[d].pos] = hexDigit(byte >> 4);
-            hex[2 * m_diffs[d].pos + 1] = hexDigit(byte);
+            const auto byte = static_cast<unsigned>(static_cast<std::uint8_t>(sent[m_store->diffs[d].pos]) ^ m_store->diffs[d].flip);
+            hex[2 * m_store->diffs[d].pos] = hexDigit(byte >> 4);
+            hex[2 * m_store->diffs[d].pos + 1] = hexDigit(byte);
         }
         p = put(p, groupMiddle(e));
         p = writeNumber(p, e.sendCount);

@@ -6,6 +6,9 @@
 // frame differs from the sent one. A line's text is made when asked for; a record's is
 // exactly what crc8::missRecord writes for it.
 //
+// A copy is a snapshot that costs next to nothing: copies share the stored records, and
+// what one copy appends or clears never changes what another holds.
+//
 //   crc8::MissLog log(u"校验失败记录"_s);
 //   log.append(outcome);                  // a SendOutcome of a missed detection
 //   log.line(1) == outcome.record;        // line 0 is the header
@@ -16,6 +19,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,7 +41,7 @@ public:
     void append(const QByteArray &received, const QByteArray &sent, const QString &data, int genPoly,
                 ErrorKind kind, int errorBits, int sendCount);
 
-    qsizetype recordCount() const { return static_cast<qsizetype>(m_entries.size()); }
+    qsizetype recordCount() const { return m_count; }
     qsizetype lineCount() const { return recordCount() + 1; }
     // Record i (0 = oldest), as missRecord writes it.
     QString record(qsizetype i) const;
@@ -48,7 +53,7 @@ public:
     QString text() const { return text(0, lineCount()); }
     // How many data texts and sent frames are stored: consecutive records of the same
     // ones share one.
-    qsizetype sharedTexts() const { return static_cast<qsizetype>(m_contexts.size()); }
+    qsizetype sharedTexts() const { return static_cast<qsizetype>(m_store->contexts.size()); }
 
     // Lines with the same key differ only in hex digits ("0"-"9", "A"-"F") that keep
     // their kind (a digit stays a digit and a letter a letter where a comma follows)
@@ -75,14 +80,25 @@ private:
         std::uint8_t flip;       // received byte XOR sent byte
     };
 
+    // Records only ever go on the end, so copies can share one store: each reads the
+    // first m_count entries, and a copy that appends where another already has takes a
+    // store of its own first.
+    // Deques, not vectors: they grow block by block, so a long log is never copied to a
+    // buffer twice its size, nor leaves the old buffers behind in the heap.
+    struct Store {
+        std::deque<Entry> entries;
+        std::deque<Diff> diffs;
+        std::vector<Shared> contexts;
+        std::vector<QString> verbatim; // records outside the compact form, kept whole
+    };
+
     std::size_t diffEnd(std::size_t i) const;
     QByteArray received(std::size_t i) const;
+    void ownStore();
 
     QString m_header;
-    std::vector<Entry> m_entries;
-    std::vector<Diff> m_diffs;
-    std::vector<Shared> m_contexts;
-    std::vector<QString> m_verbatim; // records outside the compact form, kept whole
+    std::shared_ptr<Store> m_store;
+    qsizetype m_count = 0;
 };
 
 } // namespace crc8

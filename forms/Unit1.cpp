@@ -20,7 +20,6 @@
 #include "forms/Unit4.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QScreen>
@@ -453,7 +452,7 @@ void TForm1::SpeedButton5Click()
 void TForm1::SBCopyClick()
 {
     Memo1->selectAll();
-    QGuiApplication::clipboard()->setText(Memo1->toPlainText());
+    Memo1->copy();
 }
 
 void TForm1::SBSetDataClick()
