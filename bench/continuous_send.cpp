@@ -156,14 +156,19 @@ void logMode(double seconds, int dataBytes)
     const double tenth = seconds / 10;
     QElapsedTimer clock;
     clock.start();
+    double cpu0 = cpuSeconds();
     runFor(tenth);
     const int firstTicks = Form1->SendCount;
     const double firstRate = firstTicks / (static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    const double firstCpu = (cpuSeconds() - cpu0) / std::max(firstTicks, 1);
     runFor(seconds - 2 * tenth);
     const int before = Form1->SendCount;
     clock.restart();
+    cpu0 = cpuSeconds();
     runFor(tenth);
-    const double lastRate = (Form1->SendCount - before) / (static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    const int lastTicks = Form1->SendCount - before;
+    const double lastRate = lastTicks / (static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    const double lastCpu = (cpuSeconds() - cpu0) / std::max(lastTicks, 1);
     press("SpeedButton4");
     const long mem1 = residentKiB();
     const int lines = static_cast<int>(child<LogView>("Memo1")->lineCount());
@@ -174,6 +179,9 @@ void logMode(double seconds, int dataBytes)
     std::printf("first tenth:              %8.1f ticks/s\n", firstRate);
     std::printf("last tenth:               %8.1f ticks/s  (ratio to first %.3f)\n", lastRate,
                 firstRate > 0 ? lastRate / firstRate : 0.0);
+    // A machine busy with other work lowers the rate but not the CPU a tick costs.
+    std::printf("CPU per tick:             %8.1f us first tenth, %.1f us last tenth\n", firstCpu * 1e6,
+                lastCpu * 1e6);
     std::printf("ticks / records:          %8d / %d\n", Form1->SendCount, records);
     std::printf("log lines / MissCount+1:  %8d / %d\n", lines, records + 1);
     std::printf("memory per record:        %8.1f bytes\n",

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr qsizetype kEnd = std::numeric_limits<qsizetype>::max();
-constexpr std::size_t kChunk = 1024; // log lines per entry of the screen-line index
+constexpr std::size_t kChunk = 64; // log lines per entry of the screen-line index
 constexpr std::size_t kLayoutCache = 16;
 constexpr std::size_t kUnsharedShapes = 4096;
 constexpr int kCursorWidth = 1;

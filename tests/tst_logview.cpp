@@ -131,6 +131,7 @@ private Q_SLOTS:
         QTest::newRow("a long record") << 1 << 167;
         QTest::newRow("many long records") << 40 << 167;
         QTest::newRow("many records of middle length") << 60 << 40;
+        QTest::newRow("hundreds of short records") << 300 << 3;
     }
 
     void looksLikeTheOldField()
