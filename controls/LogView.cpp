@@ -133,7 +133,8 @@ void LogView::appendRecord(const crc8::SendOutcome &outcome)
     // of the log, and a selection reaching the end grows with it.
     const bool follow = isVisible() && lastLineShown();
     const qsizetype last = lineCount() - 1;
-    const bool growSelection = hasSelection() && std::max(normalised(m_anchor), normalised(m_cursor)) == Pos{last, lineLength(last)};
+    const bool growSelection =
+        hasSelection() && std::max(normalised(m_anchor), normalised(m_cursor)) == Pos{last, lineLength(last)};
     m_log.append(outcome);
     addLine();
     if (growSelection) {
@@ -158,7 +159,8 @@ QTextLayout *LogView::layoutOf(qsizetype line) const
     layout->setTextOption(look().option);
     layout->setCacheEnabled(true);
     const qreal margin = look().margin;
-    const qreal available = (m_layoutWidth > 0 ? qreal(m_layoutWidth) : qreal(std::numeric_limits<int>::max())) - 2 * margin;
+    const qreal width = m_layoutWidth > 0 ? qreal(m_layoutWidth) : qreal(std::numeric_limits<int>::max());
+    const qreal available = width - 2 * margin;
     qreal height = 0;
     layout->beginLayout();
     for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {

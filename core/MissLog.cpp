@@ -237,9 +237,10 @@ QString MissLog::text(qsizetype first, qsizetype end) const
         char16_t *hex = p;
         p = put(p, sentHex);
         for (std::size_t d = e.firstDiff; d < diffEnd(i); ++d) {
-            const auto byte = static_cast<unsigned>(static_cast<std::uint8_t>(sent[m_store->diffs[d].pos]) ^ m_store->diffs[d].flip);
-            hex[2 * m_store->diffs[d].pos] = hexDigit(byte >> 4);
-            hex[2 * m_store->diffs[d].pos + 1] = hexDigit(byte);
+            const Diff &diff = m_store->diffs[d];
+            const auto byte = static_cast<unsigned>(static_cast<std::uint8_t>(sent[diff.pos]) ^ diff.flip);
+            hex[2 * diff.pos] = hexDigit(byte >> 4);
+            hex[2 * diff.pos + 1] = hexDigit(byte);
         }
         p = put(p, groupMiddle(e));
         p = writeNumber(p, e.sendCount);
