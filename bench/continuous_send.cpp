@@ -2,13 +2,17 @@
 //
 //   bench_continuous_send [seconds]          12-bit bursts on data of the longest length
 //   bench_continuous_send --log [seconds]    generator 100H with 2-bit errors: one log
-//                                            record per tick; does the log slow it down?
+//                                            record per tick; does the log slow it down,
+//                                            what does a record cost, and how long does
+//                                            copying 500,000 records take?
+//   --data-bytes N                           data of N bytes (default: the longest)
 //   bench_continuous_send --lab [seconds]    the 12-bit bursts with the lab window
 //                                            closed and open on its first page, in turn
 //
 // Prints figures only; nothing here passes or fails.
 #include "bench/CpuTime.h"
 #include "controls/Fonts.h"
+#include "controls/LogView.h"
 #include "forms/Lab.h"
 #include "forms/Startup.h"
 #include "forms/Unit1.h"
@@ -17,12 +21,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -72,9 +79,9 @@ void press(const char *name)
 }
 
 // Returns the ratio of continuous sending to the bare timer.
-double burstMode(double seconds)
+double burstMode(double seconds, int dataBytes)
 {
-    child<QLineEdit>("Edit1")->setText(QString(crc8::kMaxDataLength, QLatin1Char('w')));
+    child<QLineEdit>("Edit1")->setText(QString(dataBytes, QLatin1Char('w')));
     press("SBError_12bit");
     press("RadioButton5");
 
@@ -89,7 +96,7 @@ double burstMode(double seconds)
     const double cpu = cpuSeconds() - cpu0;
     const int ticks = Form1->SendCount;
     const double rate = ticks / wall;
-    std::printf("mode: 12-bit bursts, %d data bytes, %.1f s\n", crc8::kMaxDataLength, seconds);
+    std::printf("mode: 12-bit bursts, %d data bytes, %.1f s\n", dataBytes, seconds);
     std::printf("bare 1 ms timer:     %8.1f ticks/s\n", bare);
     std::printf("continuous sending:  %8.1f ticks/s\n", rate);
     std::printf("ratio to bare timer: %8.3f\n", rate / bare);
@@ -100,17 +107,17 @@ double burstMode(double seconds)
 // The same sending with the lab closed and open, three times in turn, since a busy
 // machine moves a single figure by more than the lab could: the lab counts every send
 // and redraws ten times a second, and must not cost the sending its pace.
-void labMode(double seconds)
+void labMode(double seconds, int dataBytes)
 {
     double sum = 0;
     constexpr int kPairs = 3;
     for (int i = 0; i < kPairs; ++i) {
         std::printf("-- lab window closed\n");
-        const double closed = burstMode(seconds);
+        const double closed = burstMode(seconds, dataBytes);
         FormLab->show();
         QApplication::processEvents();
         std::printf("-- lab window open (%s)\n", qPrintable(FormLab->Tabs->tabText(FormLab->Tabs->currentIndex())));
-        const double open = burstMode(seconds);
+        const double open = burstMode(seconds, dataBytes);
         FormLab->hide();
         QApplication::processEvents();
         std::printf("ratio open / closed: %8.3f\n", closed > 0 ? open / closed : 0.0);
@@ -119,13 +126,46 @@ void labMode(double seconds)
     std::printf("mean ratio open / closed over %d pairs: %.3f\n", kPairs, sum / kPairs);
 }
 
-void logMode(double seconds)
+// Fills the log to `records` with copies of the last record (the data unchanged), then
+// times the copy button: the whole log onto the clipboard.
+void copyTime(int records)
+{
+    auto *log = child<LogView>("Memo1");
+    crc8::SendOutcome last;
+    bool sent = false;
+    const auto keep = QObject::connect(Form1, &TForm1::frameSent, Form1, [&](const crc8::SendOutcome &out) {
+        if (out.missed) {
+            last = out;
+            sent = true;
+        }
+    });
+    while (!sent)
+        Form1->BSendClick();
+    QObject::disconnect(keep);
+    while (log->log().recordCount() < records) {
+        ++last.sendCount;
+        log->appendRecord(last);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    press("SBCopy");
+    const double copyMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    // The clipboard makes the text when it is pasted; this is what a paste waits for.
+    clock.restart();
+    const QString text = QGuiApplication::clipboard()->text();
+    const double pasteMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    std::printf("copy %lld records:      %8.1f ms\n", static_cast<long long>(log->log().recordCount()), copyMs);
+    std::printf("their text on paste:      %8.1f ms  (%lld lines, %.1f MB as UTF-16)\n", pasteMs,
+                static_cast<long long>(text.count(u'\n') + 1), static_cast<double>(text.size()) * 2 / 1e6);
+}
+
+void logMode(double seconds, int dataBytes)
 {
     press("RadioButton3");            // "Setting": the custom word
     auto *one = child<QAbstractButton>("CheckBox0");
     if (one->isChecked())
         one->click();                 // custom word 100H: every remainder is 0
-    child<QLineEdit>("Edit1")->setText(QString(crc8::kMaxDataLength, QLatin1Char('d')));
+    child<QLineEdit>("Edit1")->setText(QString(dataBytes, QLatin1Char('d')));
     press("SBError_2bit");
 
     const double bare = bareTimerRate(std::min(seconds / 10, 2.0));
@@ -134,27 +174,37 @@ void logMode(double seconds)
     const double tenth = seconds / 10;
     QElapsedTimer clock;
     clock.start();
+    double cpu0 = cpuSeconds();
     runFor(tenth);
     const int firstTicks = Form1->SendCount;
     const double firstRate = firstTicks / (static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    const double firstCpu = (cpuSeconds() - cpu0) / std::max(firstTicks, 1);
     runFor(seconds - 2 * tenth);
     const int before = Form1->SendCount;
     clock.restart();
+    cpu0 = cpuSeconds();
     runFor(tenth);
-    const double lastRate = (Form1->SendCount - before) / (static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    const int lastTicks = Form1->SendCount - before;
+    const double lastRate = lastTicks / (static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    const double lastCpu = (cpuSeconds() - cpu0) / std::max(lastTicks, 1);
     press("SpeedButton4");
     const long mem1 = residentKiB();
-    const int lines = child<QPlainTextEdit>("Memo1")->document()->blockCount();
+    const int lines = static_cast<int>(child<LogView>("Memo1")->lineCount());
     const int records = Form1->MissCount;
-    std::printf("mode: generator 100H, 2-bit errors, a record per tick, %.1f s\n", seconds);
+    std::printf("mode: generator 100H, 2-bit errors, a record per tick, %d data bytes, %.1f s\n", dataBytes,
+                seconds);
     std::printf("bare 1 ms timer:          %8.1f ticks/s\n", bare);
     std::printf("first tenth:              %8.1f ticks/s\n", firstRate);
     std::printf("last tenth:               %8.1f ticks/s  (ratio to first %.3f)\n", lastRate,
                 firstRate > 0 ? lastRate / firstRate : 0.0);
+    // A machine busy with other work lowers the rate but not the CPU a tick costs.
+    std::printf("CPU per tick:             %8.1f us first tenth, %.1f us last tenth\n", firstCpu * 1e6,
+                lastCpu * 1e6);
     std::printf("ticks / records:          %8d / %d\n", Form1->SendCount, records);
     std::printf("log lines / MissCount+1:  %8d / %d\n", lines, records + 1);
     std::printf("memory per record:        %8.1f bytes\n",
                 records ? static_cast<double>(mem1 - mem0) * 1024.0 / records : 0.0);
+    copyTime(500000);
 }
 } // namespace
 
@@ -167,19 +217,26 @@ int main(int argc, char *argv[])
     CreateWindows();
     QApplication::processEvents();
 
-    const QStringList args = QApplication::arguments().mid(1);
-    const bool log = args.contains(QStringLiteral("--log"));
-    const bool lab = args.contains(QStringLiteral("--lab"));
-    double seconds = log ? 30.0 : 5.0;
-    for (const QString &a : args)
-        if (a.toDouble() > 0)
-            seconds = a.toDouble();
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addPositionalArgument(QStringLiteral("seconds"), QStringLiteral("how long to send"));
+    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("a log record on every tick"));
+    const QCommandLineOption lab(QStringLiteral("lab"), QStringLiteral("the lab window closed and open, in turn"));
+    const QCommandLineOption dataBytes(QStringLiteral("data-bytes"), QStringLiteral("length of the data"),
+                                       QStringLiteral("n"), QString::number(crc8::kMaxDataLength));
+    options.addOptions({log, lab, dataBytes});
+    options.process(app);
+    const bool logging = options.isSet(log);
+    double seconds = logging ? 30.0 : 5.0;
+    if (!options.positionalArguments().isEmpty() && options.positionalArguments().first().toDouble() > 0)
+        seconds = options.positionalArguments().first().toDouble();
+    const int bytes = std::clamp(options.value(dataBytes).toInt(), 1, crc8::kMaxDataLength);
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    if (log)
-        logMode(seconds);
-    else if (lab)
-        labMode(seconds);
+    if (logging)
+        logMode(seconds, bytes);
+    else if (options.isSet(lab))
+        labMode(seconds, bytes);
     else
-        burstMode(seconds);
+        burstMode(seconds, bytes);
     return 0;
 }

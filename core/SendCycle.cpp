@@ -103,12 +103,23 @@ std::uint32_t checkFrame(const SimState &s, int dataLength, const GenPolyFn &gen
 QString missRecord(const QString &received, const QString &sent, const QString &data,
                    int genPoly, ErrorKind kind, int errorBits, int sendCount)
 {
+    return received + missRecordMiddle(sent, data, genPoly, kind, errorBits) + QString::number(sendCount)
+        + missRecordEnd();
+}
+
+QString missRecordMiddle(const QString &sent, const QString &data, int genPoly, ErrorKind kind,
+                         int errorBits)
+{
     // Built by pieces, not by a format string: the data text is the user's and may hold '%'.
     const QString kindText = kind == ErrorKind::Burst ? QStringLiteral("突发差错") : QStringLiteral("随机差错");
-    return received + u',' + sent + u'[' + data + u']' + u','
+    return u',' + sent + u'[' + data + u']' + u','
         + QStringLiteral("%1H").arg(genPoly, 3, 16, QLatin1Char('0')).toUpper() + u',' + kindText
-        + QString::number(errorBits) + QStringLiteral("(bit),第") + QString::number(sendCount)
-        + QStringLiteral("次计算。");
+        + QString::number(errorBits) + QStringLiteral("(bit),第");
+}
+
+QString missRecordEnd()
+{
+    return QStringLiteral("次计算。");
 }
 
 QString missRateText(int missCount, int sendCount)

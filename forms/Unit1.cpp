@@ -21,7 +21,6 @@
 #include "forms/Unit4.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QScreen>
@@ -458,7 +457,7 @@ void TForm1::LogMissedDetection()
 
 void TForm1::showRecord()
 {
-    Memo1->appendPlainText(m_send.record);
+    Memo1->appendRecord(m_send);
     ++MissCount;
     LabelUE->setText(crc8::missRateText(MissCount, SendCount));
 }
@@ -475,7 +474,7 @@ void TForm1::SpeedButton5Click()
 void TForm1::SBCopyClick()
 {
     Memo1->selectAll();
-    QGuiApplication::clipboard()->setText(Memo1->toPlainText());
+    Memo1->copy();
 }
 
 void TForm1::SBSetDataClick()

@@ -3,6 +3,7 @@
 #include "controls/AutoSizeLabel.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
+#include "controls/LogView.h"
 #include "forms/Links.h"
 #include "forms/Unit1.h"
 
@@ -35,7 +36,7 @@ QString shownText(const QWidget *w)
         return g->title();
     if (auto *c = qobject_cast<const QComboBox *>(w))
         return c->currentText();
-    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+    if (auto *m = qobject_cast<const LogView *>(w))
         return m->toPlainText();
     return {};
 }

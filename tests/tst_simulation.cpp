@@ -228,7 +228,7 @@ private Q_SLOTS:
         f->SBCopyClick();
         QCOMPARE(QGuiApplication::clipboard()->text(), f->Memo1->toPlainText());
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"校验失败记录\nE2E2635F"_s));
-        QVERIFY(f->Memo1->textCursor().hasSelection());
+        QVERIFY(f->Memo1->hasSelection());
 
         f->SpeedButton5Click();
         QCOMPARE(logLines(), QStringList{u"校验失败记录"_s});
