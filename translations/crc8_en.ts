@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>传送中的帧 %1 除以生成多项式 %2；余数 %3：没有查出差错。</source>
-        <translation>Frame in transit %1 divided by generator %2; remainder %3: no error found.</translation>
+        <translation>Frame in transit %1 divided by generator %2 leaves %3: no error found.</translation>
     </message>
     <message>
         <source>传送中的帧 %1 除以生成多项式 %2；余数 %3 不为 00H：有差错。（接收端显示的 %4 是帧乘以 x^8 后的余数，它与 %3 同为 0 或同不为 0。）</source>
-        <translation>Frame in transit %1 divided by generator %2; remainder %3 is not 00H: an error. (The receiver shows %4, the remainder of the frame times x^8; it is 0 just when %3 is.)</translation>
+        <translation>Frame in transit %1 divided by %2 leaves %3, not 00H: an error. (The receiver shows %4 for frame·x^8; 0 just when %3 is.)</translation>
     </message>
 </context>
 <context>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>差错位数</source>
-        <translation>Bit errors</translation>
+        <translation>Errors</translation>
     </message>
     <message>
         <source>至</source>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0，</source>
-        <translation>The receiver&apos;s remainder depends on E(x) alone, so it is 0 as for an undamaged frame:</translation>
+        <translation>The receiver&apos;s remainder depends on E(x) only, so it is 0 as if undamaged:</translation>
     </message>
     <message>
         <source>损坏的帧被当作正确的收下了。</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>用时 %1 秒，%2 个线程，种子 %3。</source>
-        <translation> %1 s on %2 threads, seed %3.</translation>
+        <translation> Took %1 s on %2 threads, seed %3.</translation>
     </message>
     <message>
         <source>导出实验结果</source>
