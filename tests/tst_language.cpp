@@ -8,6 +8,7 @@
 #include "controls/Fonts.h"
 #include "core/SendCycle.h"
 #include "forms/About.h"
+#include "forms/Lab.h"
 #include "forms/Language.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -17,6 +18,8 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -50,8 +53,12 @@ struct Windows
     std::unique_ptr<TForm3> decoding;
     std::unique_ptr<TForm4> listing;
     std::unique_ptr<TAboutBox> about;
+    std::unique_ptr<TFormLab> lab;
 
-    QList<QWidget *> all() const { return {main.get(), encoding.get(), decoding.get(), listing.get(), about.get()}; }
+    QList<QWidget *> all() const
+    {
+        return {main.get(), encoding.get(), decoding.get(), listing.get(), about.get(), lab.get()};
+    }
 
     // "Form1/StaticText1" names a control of a window; "Form1" the window itself.
     QWidget *find(const QString &path) const
@@ -78,6 +85,9 @@ std::unique_ptr<Windows> openWindows(Language language)
     w->decoding->setObjectName(u"Form3"_s);
     w->about = std::make_unique<TAboutBox>(nullptr);
     w->about->setObjectName(u"AboutBox"_s);
+    w->lab = std::make_unique<TFormLab>(nullptr);
+    w->lab->setObjectName(u"FormLab"_s);
+    w->lab->watch(w->main.get());
 
     TForm1 *f = w->main.get();
     f->RadioButton3->click();
@@ -91,6 +101,7 @@ std::unique_ptr<Windows> openWindows(Language language)
     f->Timer1Timer(); // a miss before the first tick is counted
     f->randomSource = script({6});
     f->BSendClick(); // 左数第7位产生差错, a third miss against 1 tick: 300 %
+    w->lab->refresh(); // the counts against the exact value, the last miss explained
     installLanguage(Language::Chinese);
     return w;
 }
@@ -123,6 +134,8 @@ QMap<QString, QString> shownTexts(QWidget *window)
             add("text", e->text());
         if (auto *m = qobject_cast<QPlainTextEdit *>(w))
             add("plainText", m->toPlainText());
+        if (auto *m = qobject_cast<QTextEdit *>(w))
+            add("plainText", m->toPlainText());
         if (auto *c = qobject_cast<QComboBox *>(w)) {
             for (int i = 0; i < c->count(); ++i)
                 add(qPrintable(u"item"_s + QString::number(i)), c->itemText(i));
@@ -144,6 +157,16 @@ QStringList covered(const QLabel *label)
         names << u"(outside its parent)"_s;
     names.sort();
     return names;
+}
+
+// Shown once its window is: a page of a tab widget counts, as a student turns to it.
+bool shownWith(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w; p && p != window; p = p->parentWidget()) {
+        if (p->isHidden() && !qobject_cast<const QStackedWidget *>(p->parentWidget()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -239,6 +262,10 @@ private Q_SLOTS:
         row(u"Form2.windowTitle"_s, u"CRC编码示例－编码过程"_s, u"CRC example - encoding"_s);
         row(u"Form3/Label2.text"_s, u"（若不为00H，表示有差错!）"_s, u"(not 00H means an error!)"_s);
         row(u"AboutBox/Label1.text"_s, u" Version 1.3"_s, u" Version 1.3"_s);
+        row(u"FormLab/GroupExpected.title"_s, u"精确漏检概率"_s, u"Exact miss probability"_s);
+        row(u"FormLab/LabelSetting.text"_s, u"当前设置：生成多项式 100H，3 个数据字节（帧长 32 位），随机差错 1 位"_s,
+            u"Now: generator 100H, 3 data bytes (a 32-bit frame), 1-bit random errors"_s);
+        row(u"FormLab/LabelSends.text"_s, u"依据 3 次损坏帧的发送"_s, u"from 3 damaged frames sent"_s);
     }
 
     void texts()
@@ -288,8 +315,12 @@ private Q_SLOTS:
         for (QWidget *window : en.all()) {
             const QMap<QString, QString> texts = shownTexts(window);
             for (auto it = texts.begin(); it != texts.end(); ++it) {
-                if (it.key() != u"Form1/Memo1.plainText"_s && hasChinese(it.value()))
-                    left << it.key() + u": "_s + it.value();
+                // The log and a miss's record, its first line in the lab, are data.
+                QString text = it.value();
+                if (it.key() == u"FormLab/TextExplain.plainText"_s && text.startsWith(u"Record: "_s))
+                    text = text.section(u'\n', 1);
+                if (it.key() != u"Form1/Memo1.plainText"_s && hasChinese(text))
+                    left << it.key() + u": "_s + text;
             }
         }
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
@@ -315,7 +346,7 @@ private Q_SLOTS:
             for (QWidget *w : window->findChildren<QWidget *>()) {
                 const QWidget *before = original->findChild<QWidget *>(w->objectName());
                 const QString text = textOf(w);
-                if (w->window() != window || !w->isVisibleTo(window) || !before || text.isEmpty()
+                if (w->window() != window || !shownWith(w, window) || !before || text.isEmpty()
                     || text == textOf(before))
                     continue;
                 const QString at = window->objectName() + u'/' + w->objectName();
@@ -330,7 +361,9 @@ private Q_SLOTS:
                 }
                 if (w->geometry() != before->geometry())
                     faults << at + u" moved"_s;
-                const bool fits = qobject_cast<QLabel *>(w) ? width <= w->contentsRect().width()
+                auto *label = qobject_cast<QLabel *>(w);
+                const bool fits = label && label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                    : label                                 ? width <= w->contentsRect().width()
                     : qobject_cast<QToolButton *>(w)        ? width + 4 <= w->width()
                                                             : w->sizeHint().width() <= w->width();
                 if (!fits)

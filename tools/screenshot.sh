@@ -93,9 +93,9 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         sleep 0.5
     }
 
-    # The example windows by a word of their captions.
-    encoding='编码过程' decoding='校验过程'
-    [[ "$suffix" == _en ]] && encoding='example - encoding' decoding='example - decoding'
+    # The example windows and the lab by a word of their captions.
+    encoding='编码过程' decoding='校验过程' labname='实验室'
+    [[ "$suffix" == _en ]] && encoding='example - encoding' decoding='example - decoding' labname='CRC-8 lab'
 
     # Places in the window: a control's place in its group plus the group's place.
     if [[ $listing -eq 1 ]]; then
@@ -127,13 +127,13 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool mousemove 1023 767; sleep 1
         shot lab_expected
         # The first tab's header takes the keyboard; the arrow keys step through the pages.
-        clickin '实验室' $((15 + 30)) $((53 + 10))
+        clickin "$labname" $((15 + 30)) $((53 + 10))
         xdotool key Right; xdotool mousemove 1023 767; sleep 1; shot lab_misses
         xdotool key Right; sleep 1; shot lab_profile
         xdotool key Right; sleep 1
-        clickin '实验室' $((15 + 608 + 40)) $((53 + 24 + 8 + 14)) 10  # Run, then wait for the chart
+        clickin "$labname" $((15 + 608 + 40)) $((53 + 24 + 8 + 14)) 10  # Run, then wait for the chart
         xdotool mousemove 1023 767; sleep 1; shot lab_experiment
-        unmap '实验室'
+        unmap "$labname"
     fi
     # A window taken off the screen by unmap stays shown for the program, so its button
     # does not bring it back: put it on the screen again.
@@ -142,10 +142,10 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         sleep 0.5
     }
     if [[ $own -eq 1 ]]; then
-        click $((12 + 160 + 12)) $((168 + 92 + 12)); remap '编码过程'
-        clickin '编码过程' $((12 + 8)) $((296 + 10)); shot example_encode_own; unmap '编码过程'
-        click $((476 + 156 + 12)) $((64 + 228 + 12)); remap '校验过程'
-        clickin '校验过程' $((8 + 8)) $((326 + 10)); shot example_decode_own; unmap '校验过程'
+        click $((12 + 160 + 12)) $((168 + 92 + 12)); remap "$encoding"
+        clickin "$encoding" $((12 + 8)) $((296 + 10)); shot example_encode_own; unmap "$encoding"
+        click $((476 + 156 + 12)) $((64 + 228 + 12)); remap "$decoding"
+        clickin "$decoding" $((8 + 8)) $((326 + 10)); shot example_decode_own; unmap "$decoding"
     fi
     # The About box is modal, so it comes last.
     if [[ $about -eq 1 ]]; then click $((WIDTH - 60 + 8)) $((5 + 9)); shot about; fi
