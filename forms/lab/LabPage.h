@@ -1,0 +1,68 @@
+#pragma once
+// A page of the lab window. Every page is fed the same way: it reads the main window's
+// setting (generator word, data bytes, error setting) through the LabLink that start-up
+// fills in, and it hears every send of the main window through frameSent(). The lab
+// window hosts the pages in its tabs and runs one refresh timer for all of them.
+//
+// frameSent() runs once per send, also during continuous sending at about 900 sends a
+// second, so a page only counts or keeps there (O(1)) and draws in refresh(), which the
+// lab calls at most ten times a second while it is shown (and while a page is busy).
+//
+//   class TracePage : public LabPage { ... };       // forms/lab/TracePage.h/.cpp
+//   lab->addPage(new TracePage);                     // one line in TFormLab
+//
+// A page never includes the main window: what it needs of it goes through LabLink.
+#include "core/SendCycle.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <functional>
+
+// What the lab reads of the main window, read without touching its displays.
+struct LabSetting {
+    int generator = 0x107;        // the word in effect, 100H..1FFH
+    QByteArray data;              // the data field's code-page bytes
+    crc8::ErrorSetting error;     // error count (0: none) and kind
+};
+
+// The main window as the lab sees it. Start-up fills it in; a test may fill it with
+// anything. Each member may be left empty.
+struct LabLink {
+    std::function<LabSetting()> readSetting;
+    // Presses Send in the main window, as the user would; its frameSent() follows.
+    std::function<void()> send;
+};
+
+class LabPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LabPage(QWidget *parent = nullptr) : QWidget(parent) {}
+
+    // The link is owned by the lab and outlives its pages. Called before the first refresh.
+    void setLink(const LabLink *link) { m_link = link; }
+
+    // Every send of the main window, after its displays show it. Keep it O(1).
+    virtual void frameSent(const crc8::SendOutcome &outcome) { Q_UNUSED(outcome); }
+    // Brings the page up to date with the main window's setting now.
+    virtual void refresh(const LabSetting &setting) { Q_UNUSED(setting); }
+    // A page with work under way keeps the refresh timer running while the lab is hidden.
+    virtual bool busy() const { return false; }
+
+protected:
+    LabSetting setting() const
+    {
+        return m_link && m_link->readSetting ? m_link->readSetting() : LabSetting{};
+    }
+    // Whether the main window can be asked to send, and the asking.
+    bool canSend() const { return m_link && bool(m_link->send); }
+    void requestSend() const
+    {
+        if (canSend())
+            m_link->send();
+    }
+
+private:
+    const LabLink *m_link = nullptr;
+};
