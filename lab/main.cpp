@@ -11,6 +11,7 @@
 #include "core/GeneratorProfile.h"
 #include "core/MissProbability.h"
 #include "core/MissTally.h"
+#include "lab/HuntCommand.h"
 #include "lab/MissChart.h"
 
 #include <QApplication>
@@ -366,9 +367,10 @@ int experiment(const ExperimentPlan &plan, const QString &format, const QString 
 int run(const QStringList &args, ProgramArgs program)
 {
     const QString command = args.size() > 1 && !args[1].startsWith(u'-') ? args[1] : QString();
-    const QStringList commands{QStringLiteral("expected"), QStringLiteral("analyze"), QStringLiteral("experiment")};
+    const QStringList commands{QStringLiteral("expected"), QStringLiteral("analyze"), QStringLiteral("experiment"),
+                               QStringLiteral("hunt")};
     if (!command.isEmpty() && !commands.contains(command))
-        throw ArgumentError{QStringLiteral("unknown subcommand %1 (expected, analyze or experiment)").arg(command)};
+        throw ArgumentError{QStringLiteral("unknown subcommand %1 (expected, analyze, experiment or hunt)").arg(command)};
 
     Options o;
     QCommandLineParser parser;
@@ -378,8 +380,9 @@ int run(const QStringList &args, ProgramArgs program)
         "  crc8-lab analyze --generator 131 [--format text|tsv]\n"
         "  crc8-lab experiment --generator 107 --data-bytes 167 --trials 10000000 [--errors 1-12]\n"
         "           [--kind random|burst|both] [--seed S] [--threads N] [--format text|tsv|csv]\n"
-        "           [--plot FILE.svg|FILE.png] [--quiet]"));
-    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("expected, analyze or experiment"));
+        "           [--plot FILE.svg|FILE.png] [--quiet]\n"
+        "  crc8-lab hunt --generator 107 --data-bytes 3 [--bits K] [--format text|tsv]"));
+    parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("expected, analyze, experiment or hunt"));
     const auto help = parser.addHelpOption();
     const auto version = parser.addVersionOption();
     parser.addOption(o.generator);
@@ -388,6 +391,9 @@ int run(const QStringList &args, ProgramArgs program)
         parser.addOption(o.dataBytes);
     if (command.isEmpty() || command == QStringLiteral("experiment"))
         parser.addOptions({o.trials, o.errors, o.kind, o.seed, o.threads, o.plot, o.quiet});
+    const QCommandLineOption bits{QStringLiteral("bits"), QStringLiteral("hunt: flipped bits of the error, 1 to 16 (default: the fewest)."), QStringLiteral("count")};
+    if (command.isEmpty() || command == QStringLiteral("hunt"))
+        parser.addOption(bits);
 
     if (!parser.parse(args))
         throw ArgumentError{parser.errorText()};
@@ -417,6 +423,13 @@ int run(const QStringList &args, ProgramArgs program)
     const int dataBytes = parseDataBytes(required(o.dataBytes));
     if (command == QStringLiteral("expected"))
         return expected(generator, dataBytes, format);
+    if (command == QStringLiteral("hunt")) {
+        const auto k = parser.isSet(bits) ? parseHuntBits(parser.value(bits)) : std::optional<int>(0);
+        if (!k)
+            throw ArgumentError{huntBitsError(parser.value(bits))};
+        print(huntReport(generator, dataBytes, *k, format == QStringLiteral("tsv")));
+        return 0;
+    }
 
     ExperimentPlan plan;
     plan.generator = generator;
