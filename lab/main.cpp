@@ -370,7 +370,7 @@ int run(const QStringList &args, ProgramArgs program)
     const QStringList commands{QStringLiteral("expected"), QStringLiteral("analyze"), QStringLiteral("experiment"),
                                QStringLiteral("hunt")};
     if (!command.isEmpty() && !commands.contains(command))
-        throw ArgumentError{QStringLiteral("unknown subcommand %1 (expected, analyze, experiment or hunt)").arg(command)};
+        throw ArgumentError{QStringLiteral("unknown subcommand %1 (expected, analyze or experiment)").arg(command)};
 
     Options o;
     QCommandLineParser parser;
