@@ -363,7 +363,7 @@ QString PredictPage::explanationText(const crc8::QuizQuestion &q)
             .arg(chanceText(q.first));
     case QuizKind::RandomChance:
         return tr("确切概率是 %1：翻转 %2 位的每种位置组合同样可能，其中各位余数的异或为 0 的组合所占的比例。"
-                  "“预期与实测”页列出主窗口当前设置的值。")
+                  "“期望与观测”页列出主窗口当前设置的值。")
             .arg(chanceText(q.first))
             .arg(q.bits);
     case QuizKind::ExpectedMisses:
