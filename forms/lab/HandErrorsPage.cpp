@@ -94,6 +94,7 @@ HandErrorsPage::HandErrorsPage(QWidget *parent)
         m_tries = 0;
         m_hints = 0;
         m_found = false;
+        m_shown = false;
         TextExplain->clear();
         showChallenge();
     });
@@ -155,6 +156,7 @@ void HandErrorsPage::showFrame(const QByteArray &frame, int generator)
         m_tries = 0;
         m_hints = 0;
         m_found = false;
+        m_shown = false;
         TextExplain->clear();
     }
     retranslate();
@@ -259,7 +261,9 @@ void HandErrorsPage::showChallenge()
         break;
     }
     LabelChallenge->setText(text);
-    LabelTries->setText(m_found ? tr("尝试 %1 次：找到了！").arg(m_tries) : tr("尝试 %1 次").arg(m_tries));
+    LabelTries->setText(m_shown   ? tr("尝试 %1 次：看了答案").arg(m_tries)
+                        : m_found ? tr("尝试 %1 次：找到了！").arg(m_tries)
+                                  : tr("尝试 %1 次").arg(m_tries));
 }
 
 void HandErrorsPage::ButtonHintClick()
@@ -295,6 +299,7 @@ void HandErrorsPage::ButtonShowOneClick()
     }
     Bits->setFlips(m_table.errors[std::size_t(k)]);
     m_found = true;
+    m_shown = true;
     explainFound(true);
     showChallenge();
 }

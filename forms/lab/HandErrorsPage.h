@@ -69,5 +69,6 @@ private:
 
     int m_tries = 0;
     int m_hints = 0;
-    bool m_found = false;
+    bool m_found = false; // a k-bit miss is on the frame, found or shown
+    bool m_shown = false; // "show me one" placed it
 };
