@@ -162,6 +162,16 @@ private Q_SLOTS:
         page.setLink(&m_link);
         page.refresh(m_setting);
         page.Bits->flip(5);
+        // The word changes and changes back while bits are flipped: the frame on offer is
+        // still the encoding with the word now in effect.
+        m_setting.generator = 0x131;
+        page.refresh(m_setting);
+        QCOMPARE(page.frame(), QByteArray("abc\x5F"));
+        m_setting.generator = 0x107;
+        page.refresh(m_setting);
+        page.ButtonTakeClick();
+        QCOMPARE(page.frame(), QByteArray("abc\x5F"));
+        page.Bits->flip(5);
         page.frameSent(sendOnce("xyz", 0x131, {0, ErrorKind::Random}, {}));
         page.refresh(m_setting);
         QCOMPARE(page.frame(), QByteArray("abc\x5F"));

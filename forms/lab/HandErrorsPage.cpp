@@ -113,17 +113,13 @@ void HandErrorsPage::frameSent(const crc8::SendOutcome &outcome)
 void HandErrorsPage::refresh(const LabSetting &setting)
 {
     if (!m_heardSend) {
+        // No send yet: the frame the main window would send now (at most 168 bytes, cheap).
         const QByteArray data = setting.data.left(crc8::kMaxDataLength);
-        m_offeredGenerator = setting.generator;
-        if (data.isEmpty()) {
-            m_offered.clear();
-        } else if (m_offered.size() != data.size() + 1 || !m_offered.startsWith(data)
-                   || m_offeredGenerator != m_generator) {
-            const int word = setting.generator;
-            const auto crc = crc8::BlockCRC(reinterpret_cast<const std::uint8_t *>(data.constData()), int(data.size()),
-                                            [word] { return word; });
-            m_offered = data + char(crc);
-        }
+        const int word = setting.generator;
+        m_offeredGenerator = word;
+        m_offered = data.isEmpty() ? QByteArray()
+                                   : data + char(crc8::BlockCRC(reinterpret_cast<const std::uint8_t *>(data.constData()),
+                                                                int(data.size()), [word] { return word; }));
     }
     const bool newer = m_offered != Bits->frame() || (m_offeredGenerator != m_generator && !m_offered.isEmpty());
     if (newer && Bits->flippedCount() == 0)
