@@ -1,6 +1,6 @@
 #pragma once
-// The hex renderings every display uses: "61 62 63 5F " (spaced, every byte followed
-// by one blank), "6162635F" (run together), and a generator word as "107H".
+// The two hex renderings every display uses: "61 62 63 5F " (spaced, every byte
+// followed by one blank) and "6162635F" (run together), and the generator word "107H".
 #include <QByteArray>
 #include <QString>
 
@@ -11,8 +11,8 @@ QString hexRun(const unsigned char *bytes, qsizetype count);
 inline QString hexSpaced(const QByteArray &b) { return hexSpaced(reinterpret_cast<const unsigned char *>(b.constData()), b.size()); }
 inline QString hexRun(const QByteArray &b) { return hexRun(reinterpret_cast<const unsigned char *>(b.constData()), b.size()); }
 
-// A generator word in upper-case hex with its "H": 0x107 gives "107H". Words are
-// 100H..1FFH in practice; any non-negative value is written the same way.
+// A generator word as every window and the lab write it: 0x107 gives "107H" (three
+// upper-case hex digits and H for a word of 100H..1FFH).
 QString generatorText(int word);
 
 } // namespace crc8
