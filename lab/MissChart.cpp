@@ -1,12 +1,15 @@
 #include "lab/MissChart.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -145,6 +148,29 @@ std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result)
     return chart;
 }
 
+namespace {
+
+// Writes `path` through a temporary file that is renamed into place once complete, so
+// a failed write (a full disk, a lost mount) leaves no cut file behind and an older
+// file as it was. A path that leads to something other than a regular file (a
+// device, a pipe) cannot be replaced and is written directly, checked all the same.
+bool writeFile(const QString &path, const QByteArray &bytes, QString *why)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile file(path);
+        const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+        *why = file.errorString();
+        return ok;
+    }
+    QSaveFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    *why = file.errorString();
+    return ok;
+}
+
+} // namespace
+
 bool saveChart(QChart &chart, const QString &path, QSize size, QString *error)
 {
     QGraphicsScene scene;
@@ -152,20 +178,23 @@ bool saveChart(QChart &chart, const QString &path, QSize size, QString *error)
     chart.setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
     const QRectF area(QPointF(0, 0), QSizeF(size));
 
+    // The picture is made in memory first: an encoder that meets a full disk halfway
+    // tells of it in its own words, or not at all.
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
     bool ok = true;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(chart.title());
+        QSvgGenerator generator;
+        generator.setOutputDevice(&picture);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(chart.title());
         QPainter painter;
-        ok = painter.begin(&svg);
+        ok = painter.begin(&generator);
         if (ok) {
             scene.render(&painter, area, area);
-            painter.end();
+            ok = painter.end();
         }
-        ok = ok && QFile::exists(path);
     } else {
         QImage image(size, QImage::Format_ARGB32);
         image.fill(Qt::white);
@@ -173,10 +202,12 @@ bool saveChart(QChart &chart, const QString &path, QSize size, QString *error)
         painter.setRenderHint(QPainter::Antialiasing);
         scene.render(&painter, area, area);
         painter.end();
-        ok = image.save(path, "PNG");
+        ok = image.save(&picture, "PNG");
     }
     scene.removeItem(&chart); // the scene must not delete the caller's chart
+    QString why = QStringLiteral("the picture could not be made");
+    ok = ok && writeFile(path, picture.data(), &why);
     if (!ok && error)
-        *error = QStringLiteral("cannot write %1").arg(path);
+        *error = QStringLiteral("cannot write %1: %2").arg(path, why);
     return ok;
 }

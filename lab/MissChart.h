@@ -22,6 +22,7 @@
 std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result);
 
 // Renders the chart to `path`, an SVG picture when it ends in ".svg" (any case) and
-// a PNG picture otherwise. False with a reason in `error` when the file cannot be
-// written.
+// a PNG picture otherwise. The file appears whole or not at all (a temporary file
+// renamed into place). False with one line in `error` ("cannot write PATH: reason")
+// when it cannot be written.
 bool saveChart(QChart &chart, const QString &path, QSize size, QString *error);
