@@ -72,11 +72,8 @@ int analyzeCommand(const Invocation &in)
     const QString format = parseFormat(in.value(o.format), {QStringLiteral("text"), QStringLiteral("tsv")});
 
     const GeneratorProfile p = analyzeGenerator(generator);
-    std::vector<gf2::Factor> factors;
-    for (const auto &f : p.factors)
-        factors.push_back({f.poly, f.multiplicity});
     const QString poly = polyText(generator);
-    const QString product = QString::fromStdString(gf2::factorsText(factors));
+    const QString product = QString::fromStdString(factorsText(p));
     const QString check = QStringLiteral("%1").arg(int{p.check}, 2, 16, QLatin1Char('0')).toUpper();
     const QString catalogue = QString::fromStdString(p.catalogueName);
 
@@ -106,7 +103,7 @@ int analyzeCommand(const Invocation &in)
 
     print(QStringLiteral("Generator %1 = %2\nFactors over GF(2): %3\n").arg(generatorText(generator), poly, product));
     for (const auto &f : p.factors) {
-        QString name = QString::fromStdString(gf2::factorsText({{f.poly, f.multiplicity}}));
+        const QString name = QString::fromStdString(gf2::factorsText({f}));
         QString about = f.period ? QStringLiteral("period %1").arg(f.period) : QStringLiteral("no period");
         if (f.primitive)
             about += QStringLiteral(", primitive");

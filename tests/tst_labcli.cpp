@@ -138,6 +138,13 @@ void TestLabCli::analyzeThePresets()
                                             "Factors over GF(2): (x+1)(x^7+x^6+x^5+x^3+x^2+x+1)\n")));
     QVERIFY(b.out.contains(QStringLiteral("Check value (CRC of \"123456789\"): A2H")));
     QVERIFY(b.out.contains(QStringLiteral("Period: 127")));
+
+    const Run c = lab(split(QStringLiteral("analyze -g 1B0 --format tsv"))); // x^4 (x+1)^2 (x^2+x+1)
+    QCOMPARE(c.exitCode, 0);
+    QVERIFY(c.out.contains(QStringLiteral("factor_periods\t- 2 3\n")));
+    const Run d = lab(split(QStringLiteral("analyze -g 101"))); // (x+1)^8
+    QVERIFY(d.out.contains(QStringLiteral("  (x+1)^8                        period 8\n")));
+    QVERIFY(d.out.contains(QStringLiteral("Period: 8 (the least e with G dividing x^e-1); not primitive.")));
 }
 
 void TestLabCli::experimentTableIsReproducible()
