@@ -7,8 +7,7 @@
 
 #include <QStringList>
 
-using namespace crc8;
-
+namespace crc8::lab {
 namespace {
 
 QString why(const HuntTable &t, int k, HuntAnswer a)
@@ -41,9 +40,32 @@ std::optional<int> parseHuntBits(const QString &text)
 
 QString huntBitsError(const QString &text)
 {
-    return QStringLiteral("bits must be 1 to %1, not %2")
-        .arg(kMaxHuntBits)
-        .arg(text.isEmpty() ? QStringLiteral("an empty value") : text);
+    return QStringLiteral("bits must be 1 to %1, not %2").arg(kMaxHuntBits).arg(shown(text));
+}
+
+const QCommandLineOption &huntBitsOption()
+{
+    static const QCommandLineOption bits{QStringLiteral("bits"),
+                                         QStringLiteral("hunt: flipped bits of the error, 1 to 16 (default: the fewest)."),
+                                         QStringLiteral("count")};
+    return bits;
+}
+
+int huntCommand(const Invocation &in)
+{
+    const Options &o = options();
+    const int generator = parseGenerator(in.required(o.generator));
+    const int dataBytes = parseDataBytes(in.required(o.dataBytes));
+    const QString format = parseFormat(in.value(o.format), {QStringLiteral("text"), QStringLiteral("tsv")});
+    int bits = 0;
+    if (in.isSet(huntBitsOption())) {
+        const auto k = parseHuntBits(in.value(huntBitsOption()));
+        if (!k)
+            throw ArgumentError{huntBitsError(in.value(huntBitsOption()))};
+        bits = *k;
+    }
+    print(huntReport(generator, dataBytes, bits, format == QStringLiteral("tsv")));
+    return 0;
 }
 
 QString huntReport(int generator, int dataBytes, int bits, bool tsv)
@@ -89,3 +111,5 @@ QString huntReport(int generator, int dataBytes, int bits, bool tsv)
         out += QStringLiteral("  E(x) = Q(x)*G(x), Q(x) = %1, remainder %2\n").arg(e.quotientPoly, e.remainderPoly);
     return out;
 }
+
+} // namespace crc8::lab

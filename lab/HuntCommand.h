@@ -5,9 +5,20 @@
 // none exists. Both are answers, not failures.
 //
 //   print(huntReport(0x107, 3, 0, false));   // 4 bits: 23, 29, 30, 31; E(x) = x^8+x^2+x+1
+//   // main.cpp: {u"hunt"_s, ..., {o.generator, o.dataBytes, o.format, huntBitsOption()}, huntCommand}
+#include "lab/Cli.h"
+
 #include <QString>
 
 #include <optional>
+
+namespace crc8::lab {
+
+// --bits K: the size of the error asked for.
+const QCommandLineOption &huntBitsOption();
+
+// The subcommand: --generator, --data-bytes, [--bits K], [--format text|tsv].
+int huntCommand(const Invocation &in);
 
 // generator 100H..1FFH and dataBytes 1..167, already checked; bits 0 for the smallest,
 // else 1..kMaxHuntBits. tsv: a header line "bits positions polynomial" and one row,
@@ -18,3 +29,5 @@ QString huntReport(int generator, int dataBytes, int bits, bool tsv);
 std::optional<int> parseHuntBits(const QString &text);
 // The line that says so.
 QString huntBitsError(const QString &text);
+
+} // namespace crc8::lab
