@@ -14,6 +14,10 @@
 #                lab_profile.png, lab_experiment.png (after a run)
 #   --own        tick "本帧的除法" in both worked examples   -> example_encode_own.png,
 #                example_decode_own.png
+#   --hunt       the lab's pages of errors by hand: bits 1, 7, 8 and 9 of the "abc" frame
+#                flipped (G(x) itself, a miss) -> lab_hand.png; five predictions sent
+#                from the lab and a question answered -> lab_predict.png (the lab
+#                window alone)
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
@@ -25,7 +29,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 out="" lang="" take_lang=0
+root=0 listing=0 examples=0 about=0 lab=0 own=0 hunt=0 out="" lang="" take_lang=0
 for arg in "$@"; do
     if [[ $take_lang -eq 1 ]]; then lang="$arg"; take_lang=0; continue; fi
     case "$arg" in
@@ -37,9 +41,10 @@ for arg in "$@"; do
         --about) about=1 ;;
         --lab) lab=1 ;;
         --own) own=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 ;;
+        --hunt) hunt=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 hunt=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,26p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -141,6 +146,36 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool search --name "$1" 2>/dev/null | while read -r w; do xdotool windowmap "$w"; done
         sleep 0.5
     }
+    # The pages of errors by hand, in the lab window alone. Places are those of the lab
+    # at its first size (740x600); the pages are the fifth and sixth tabs.
+    if [[ $hunt -eq 1 ]]; then
+        if [[ $lab -eq 1 ]]; then
+            remap "$labname"
+        else
+            click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))   # 4 flipped bits
+            click $((442 + 12)) $((76 + 12))                      # the lab button
+        fi
+        labwin=$(xdotool search --onlyvisible --name "$labname" | head -n1)
+        labshot() { import -window "$labwin" "$out/$1$suffix.png"; echo "$out/$1$suffix.png"; }
+        clickin "$labname" $((15 + 30)) $((53 + 10))                  # the first tab ...
+        for _ in 1 2 3 4; do xdotool key Right; done; sleep 1         # ... and on to errors by hand
+        # Bits 1, 7, 8 and 9 from the left of the first row: the error x^8+x^2+x+1 = G(x).
+        for x in 75 161 176 202; do clickin "$labname" "$x" 139 0.3; done
+        xdotool mousemove 1023 767; sleep 1; labshot lab_hand
+        xdotool key ctrl+Tab; sleep 1                                 # the next tab: predict, then send
+        caught=195 choice=366 answer2=424 answer1=396
+        [[ "$suffix" == _en ]] && caught=339 choice=383 answer2=441 answer1=413
+        # The question first, while the texts above it are one line each.
+        clickin "$labname" 45 "$choice" 0.3                           # the first choice
+        # Answer sits under one or two rows of choices: the lower place first, since the
+        # upper one is a choice when there are two rows (disabled once answered).
+        clickin "$labname" 78 "$answer2" 0.3
+        clickin "$labname" 78 "$answer1" 0.3
+        clickin "$labname" "$caught" 155 0.3                          # "caught"
+        for _ in 1 2 3 4 5; do clickin "$labname" 663 155 0.5; done   # Send, five times
+        xdotool mousemove 1023 767; sleep 1; labshot lab_predict
+        unmap "$labname"
+    fi
     if [[ $own -eq 1 ]]; then
         click $((12 + 160 + 12)) $((168 + 92 + 12)); remap "$encoding"
         clickin "$encoding" $((12 + 8)) $((296 + 10)); shot example_encode_own; unmap "$encoding"

@@ -209,7 +209,7 @@
     <name>HandErrorsPage</name>
     <message>
         <source>亲手制造差错</source>
-        <translation>Errors by hand</translation>
+        <translation>By hand</translation>
     </message>
     <message>
         <source>从主窗口取帧</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>每个翻转的位单独的余数（接收端对只有这一位为 1 的帧算出的余数）：</source>
-        <translation>Each flipped bit's own remainder (what the receiver finds for a frame with only that bit set):</translation>
+        <translation>Each flipped bit&apos;s own remainder (what the receiver finds for a frame with only that bit set):</translation>
     </message>
     <message>
         <source>寻找漏检</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>左数第%1位  x^%2  余数 %3 = %4H</source>
-        <translation>bit %1  x^%2  remainder %3 = %4H</translation>
+        <translation>bit %1  x^%2  → %3 = %4H</translation>
     </message>
     <message>
         <source>主窗口还没有数据：在主窗口输入数据，这里就显示它的帧。</source>
@@ -282,13 +282,6 @@
     <message>
         <source>帧没有损坏：余数为 0，接收端收下它是对的。</source>
         <translation>The frame is not damaged: remainder 0, and the receiver is right to take it.</translation>
-    </message>
-    <message numerus="yes">
-        <source>翻转了 %n 位</source>
-        <translation>
-            <numerusform>%n bit flipped,</numerusform>
-            <numerusform>%n bits flipped,</numerusform>
-        </translation>
     </message>
     <message>
         <source>跨度 %1 位（左数第 %2–%3 位）。</source>
@@ -344,7 +337,7 @@
     </message>
     <message>
         <source>提示 1：G(x) 的倍数永远发现不了。接收端的余数只取决于差错图样 E(x)：E(x) 是 G(x) 的倍数时，余数是 0。</source>
-        <translation>Hint 1: a multiple of G(x) is never seen. The receiver's remainder depends on the error pattern E(x) alone: when E(x) is a multiple of G(x), it is 0.</translation>
+        <translation>Hint 1: a multiple of G(x) is never seen. The receiver&apos;s remainder depends on the error pattern E(x) alone: when E(x) is a multiple of G(x), it is 0.</translation>
     </message>
     <message>
         <source>提示 2：G(x) 本身就是一个 %1 位的差错：%2（%3）。把这 9 位放在帧里任何地方，按其中的 1 翻转。</source>
@@ -356,7 +349,7 @@
     </message>
     <message>
         <source>一个 %1 位、接收端发现不了的差错（在各位余数的组合中搜索得到；这个帧最少 %2 位就可能漏检）：</source>
-        <translation>An error of %1 bits that the receiver cannot see (found by a search over the bits' remainders; in this frame %2 bits can be enough):</translation>
+        <translation>An error of %1 bits that the receiver cannot see (found by a search over the bits&apos; remainders; in this frame %2 bits can be enough):</translation>
     </message>
     <message>
         <source>找到了！第 %1 次尝试：这个 %2 位的差错接收端发现不了。</source>
@@ -372,7 +365,7 @@
     </message>
     <message>
         <source>余数为 0：E(x) 是 G(x) 的倍数。接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0。</source>
-        <translation>The remainder is 0: E(x) is a multiple of G(x). The receiver's remainder depends on E(x) alone, so it is 0 as for an undamaged frame.</translation>
+        <translation>The remainder is 0: E(x) is a multiple of G(x). The receiver&apos;s remainder depends on E(x) alone, so it is 0 as for an undamaged frame.</translation>
     </message>
     <message>
         <source>G(x) 含因子 x：接收端除的是 E(x)·x^8。</source>
@@ -380,11 +373,22 @@
     </message>
     <message>
         <source>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x)：</source>
-        <translation>E(x)·x^8 = Q'(x)·G(x) + R'(x):</translation>
+        <translation>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x):</translation>
     </message>
     <message>
         <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
         <translation>The remainder is 0, so the damaged frame was taken as correct.</translation>
+    </message>
+    <message numerus="yes">
+        <source>翻转了 %n 位，</source>
+        <translation>
+            <numerusform>%n bit flipped, </numerusform>
+            <numerusform>%n bits flipped, </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>各位的余数</source>
+        <translation>The bits' remainders</translation>
     </message>
 </context>
 <context>
@@ -496,7 +500,7 @@
     <name>PredictPage</name>
     <message>
         <source>先预测再发送</source>
-        <translation>Predict, then send</translation>
+        <translation>Predict</translation>
     </message>
     <message>
         <source>先预测，再发送</source>
@@ -532,7 +536,7 @@
     </message>
     <message>
         <source>Brier 分数 = (预测 − 结果)² 的平均值，“漏检”记 1、“检出”记 0：越小越好，0 是全对。</source>
-        <translation>Brier score = the mean of (call − outcome)², with 1 for "missed" and 0 for "caught": lower is better, 0 is every call right.</translation>
+        <translation>Brier score = the mean of (call − outcome)², with 1 for &quot;missed&quot; and 0 for &quot;caught&quot;: lower is better, 0 is every call right.</translation>
     </message>
     <message>
         <source>问题</source>
@@ -552,11 +556,11 @@
     </message>
     <message>
         <source>主窗口的数据是空的，没有帧可发：先在主窗口输入数据。</source>
-        <translation>The main window's data is empty, so there is no frame to send: type data there first.</translation>
+        <translation>The main window&apos;s data is empty, so there is no frame to send: type data there first.</translation>
     </message>
     <message>
         <source>信道没有损坏这一帧（主窗口的差错选的是“无”），没有什么可以漏检：这一次不计分。</source>
-        <translation>The channel did not damage this frame (the main window's errors are set to none), so nothing could be missed: not scored.</translation>
+        <translation>The channel did not damage this frame (the main window&apos;s errors are set to none), so nothing could be missed: not scored.</translation>
     </message>
     <message>
         <source>漏检：损坏的帧通过了校验</source>
@@ -576,7 +580,7 @@
     </message>
     <message>
         <source>结果：%1。你预测“%2”：%3。</source>
-        <translation>Outcome: %1. You said "%2": %3.</translation>
+        <translation>Outcome: %1. You said &quot;%2&quot;: %3.</translation>
     </message>
     <message>
         <source>这个设置（%1，%2 字节数据，%3）下漏检的确切概率：%4</source>
@@ -592,7 +596,7 @@
     </message>
     <message>
         <source>还没有预测。选“检出差错”或“漏检”，再按“发送”。</source>
-        <translation>No predictions yet. Choose "caught it" or "missed it", then press Send.</translation>
+        <translation>No predictions yet. Choose &quot;caught it&quot; or &quot;missed it&quot;, then press Send.</translation>
     </message>
     <message>
         <source>预测 %1 次，对 %2 次。</source>
@@ -600,11 +604,11 @@
     </message>
     <message>
         <source>Brier 分数：你的预测 %1，总说“检出差错” %2。</source>
-        <translation>Brier score: your calls %1, always "caught" %2.</translation>
+        <translation>Brier score: your calls %1, always &quot;caught&quot; %2.</translation>
     </message>
     <message>
         <source>按确切概率的期望：你的预测 %1，总说“检出差错” %2。</source>
-        <translation>Expected from the exact odds: your calls %1, always "caught" %2.</translation>
+        <translation>Expected from the exact odds: your calls %1, always &quot;caught&quot; %2.</translation>
     </message>
     <message>
         <source>差错：无（帧不损坏）</source>
@@ -612,7 +616,7 @@
     </message>
     <message>
         <source>主窗口的设置：%1，%2 字节数据，%3。</source>
-        <translation>Main window's setting: %1, %2 data bytes, %3.</translation>
+        <translation>Main window&apos;s setting: %1, %2 data bytes, %3.</translation>
     </message>
     <message>
         <source>在主窗口输入数据，这里就出题。</source>
@@ -740,7 +744,7 @@
     </message>
     <message>
         <source>在这个长度下，最少要翻转 %1 位才可能漏检（帧的汉明距离），所以 %2 位的差错总能检出。</source>
-        <translation>At this length a miss needs at least %1 flipped bits (the frame's Hamming distance), so an error of %2 bits is always caught.</translation>
+        <translation>At this length a miss needs at least %1 flipped bits (the frame&apos;s Hamming distance), so an error of %2 bits is always caught.</translation>
     </message>
     <message>
         <source>可能：G(x) 没有因子 x+1，奇数个位的差错也可能是它的倍数。确切的漏检概率：%1。</source>
@@ -768,7 +772,7 @@
     </message>
     <message>
         <source>帧的汉明距离是 %1：在 %2 字节数据时，少于 %1 位的差错都能检出，而有 %1 位的差错能通过（它是 G(x) 的倍数）。在“亲手制造差错”页可以把它找出来。</source>
-        <translation>The frame's Hamming distance is %1: with %2 data bytes every error of fewer than %1 bits is caught, and some error of %1 bits passes (it is a multiple of G(x)). Hunt for it on the "Errors by hand" page.</translation>
+        <translation>The frame&apos;s Hamming distance is %1: with %2 data bytes every error of fewer than %1 bits is caught, and some error of %1 bits passes (it is a multiple of G(x)). Hunt for it on the &quot;By hand&quot; page.</translation>
     </message>
     <message>
         <source>x 整除 %1，x^e+1 却没有因子 x，所以 G(x) 不可能整除 x^e+1：没有周期。接收端实际上只用 %2 检错。</source>
@@ -800,7 +804,7 @@
     </message>
     <message>
         <source>确切概率是 %1：翻转 %2 位的每种位置组合同样可能，其中各位余数的异或为 0 的组合所占的比例。“期望与观测”页列出主窗口当前设置的值。</source>
-        <translation>The exact chance is %1: every set of %2 positions is equally likely, and this is the share of those whose remainders XOR to 0. The "expected" page lists the values for the main window's setting.</translation>
+        <translation>The exact chance is %1: every set of %2 positions is equally likely, and this is the share of those whose remainders XOR to 0. The &quot;Expected and observed&quot; page lists the values for the main window&apos;s setting.</translation>
     </message>
     <message>
         <source>确切的漏检概率是 %1，%2 × %1 ≈ %3。</source>

@@ -206,7 +206,7 @@ void HandErrorsPage::showCheck()
         verdict = tr("帧没有损坏：余数为 0，接收端收下它是对的。");
     } else {
         const int first = positions.front(), last = positions.back();
-        verdict = tr("翻转了 %n 位", nullptr, int(positions.size())) + u' '
+        verdict = tr("翻转了 %n 位，", nullptr, int(positions.size()))
                   + tr("跨度 %1 位（左数第 %2–%3 位）。").arg(last - first + 1).arg(first + 1).arg(last + 1);
         verdict += u"<br>"_s
                    + (passed ? u"<b><font color=\"#c00000\">"_s + tr("漏检！") + u"</font></b> "_s
