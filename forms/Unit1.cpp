@@ -253,7 +253,7 @@ int TForm1::GetGenPoly()
     // Asked once per byte: format the label only when the ticked word has changed.
     if (word != m_labelWord) {
         m_labelWord = word;
-        m_labelText = QString::asprintf("CRC-8=%03XH", word);
+        m_labelText = u"CRC-8="_s + crc8::generatorText(word);
     }
     StaticText3->setText(m_labelText);
     return RadioButton3->isChecked() ? word : generatorWord();
