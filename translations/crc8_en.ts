@@ -758,6 +758,17 @@
     </message>
 </context>
 <context>
+    <name>ZoomChoice</name>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>（下次启动时生效）</source>
+        <translation>(from the next start)</translation>
+    </message>
+</context>
+<context>
     <name>crc8</name>
     <message>
         <source>漏检率: 未计数</source>
