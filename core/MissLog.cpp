@@ -303,7 +303,7 @@ qint64 MissLog::utf8Size() const
     return total;
 }
 
-bool MissLog::write(QIODevice &out) const
+bool MissLog::write(QIODevice &out, const std::function<bool(qsizetype lines)> &progress) const
 {
     // A few hundred records make some hundred kilobytes at the longest data: small
     // beside the log, large enough that each write is worth its call.
@@ -311,6 +311,8 @@ bool MissLog::write(QIODevice &out) const
     for (qsizetype line = 0; line < lineCount(); line += kLinesAtOnce) {
         const QByteArray bytes = (text(line, line + kLinesAtOnce) + u'\n').toUtf8();
         if (out.write(bytes) != bytes.size())
+            return false;
+        if (progress && !progress(std::min(line + kLinesAtOnce, lineCount())))
             return false;
     }
     return true;

@@ -24,6 +24,7 @@ class QIODevice;
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,9 +65,10 @@ public:
     // The size of text() in UTF-8, found without making the text.
     qint64 utf8Size() const;
     // Writes every line, each ended by '\n', to `out` as UTF-8, a few hundred records at
-    // a time: a log of any length costs no more memory than those. False when `out`
-    // does not take all of it.
-    bool write(QIODevice &out) const;
+    // a time: a log of any length costs no more memory than those. After each piece,
+    // `progress` (if given) hears how many lines are written; it returns false to stop.
+    // False when stopped or when `out` does not take all of it.
+    bool write(QIODevice &out, const std::function<bool(qsizetype lines)> &progress = {}) const;
     // How many data texts and sent frames are stored: consecutive records of the same
     // ones share one.
     qsizetype sharedTexts() const { return static_cast<qsizetype>(m_store->contexts.size()); }

@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -519,13 +520,21 @@ void TForm1::saveLog()
     const QString path = chooseLogPath(tr("校验失败记录.txt"));
     if (path.isEmpty())
         return;
+    // Hundreds of megabytes take a while: the window shows how far it is and may be
+    // cancelled, which leaves no file. Sending goes on meanwhile, into the log, not the file.
+    QProgressDialog progress(this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setLabelText(tr("正在保存校验失败记录……"));
+    progress.setRange(0, 1000);
+    const auto step = [&](qsizetype lines) {
+        progress.setValue(static_cast<int>(lines * 1000 / log.lineCount()));
+        return !progress.wasCanceled();
+    };
     QSaveFile file(path);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     // The file system takes a name up to its first zero character.
     const bool saved =
-        !path.contains(QChar(0)) && file.open(QIODevice::WriteOnly) && log.write(file) && file.commit();
-    QApplication::restoreOverrideCursor();
-    if (!saved)
+        !path.contains(QChar(0)) && file.open(QIODevice::WriteOnly) && log.write(file, step) && file.commit();
+    if (!saved && !progress.wasCanceled())
         Application::showException(tr("Cannot create file %1").arg(path));
 }
 

@@ -287,6 +287,25 @@ private Q_SLOTS:
         QVERIFY(device.open(QIODevice::WriteOnly));
         QVERIFY(!mixedLog(records).write(device));
     }
+
+    // Progress is told after every piece, up to the last line; false stops the writing.
+    void writeReportsProgress()
+    {
+        const crc8::MissLog log = mixedLog(600);
+        QList<qsizetype> heard;
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(log.write(out, [&](qsizetype lines) {
+            heard << lines;
+            return true;
+        }));
+        QCOMPARE(heard, (QList<qsizetype>{256, 512, 601}));
+
+        QBuffer stopped;
+        QVERIFY(stopped.open(QIODevice::WriteOnly));
+        QVERIFY(!log.write(stopped, [](qsizetype) { return false; }));
+        QCOMPARE(stopped.data(), (log.text(0, 256) + u'\n').toUtf8());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMissLog)

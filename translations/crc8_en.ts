@@ -300,6 +300,10 @@ Save it to a text file instead?</translation>
         <source>校验失败记录.txt</source>
         <translation>failed-checks.txt</translation>
     </message>
+    <message>
+        <source>正在保存校验失败记录……</source>
+        <translation>Saving the failed checks…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
