@@ -134,7 +134,7 @@ QString missRecordMiddle(const QString &sent, const QString &data, int genPoly, 
     const qsizetype bits = tail.indexOf(QLatin1String("%1"));
     const qsizetype count = tail.indexOf(QLatin1String("%2"));
     return u',' + sent + u'[' + data + u']' + u','
-        + QStringLiteral("%1H").arg(genPoly, 3, 16, QLatin1Char('0')).toUpper() + u',' + tail.left(bits)
+        + generatorText(genPoly) + u',' + tail.left(bits)
         + QString::number(errorBits) + tail.mid(bits + 2, count - bits - 2);
 }
 
