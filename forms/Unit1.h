@@ -79,6 +79,10 @@ public:
     std::function<bool(qint64 bytes)> confirmSaveLog;
     std::function<QString(const QString &defaultName)> chooseLogPath;
 
+    // The window the lab button (Ctrl+L) shows; start-up hands it in, so that this
+    // window needs to know nothing of the lab.
+    std::function<QWidget *()> labWindow;
+
 Q_SIGNALS:
     // Once for every send of BSendClick, after the displays show it.
     void frameSent(const crc8::SendOutcome &outcome);
