@@ -228,6 +228,10 @@
         <translation>Flip every flipped bit back</translation>
     </message>
     <message>
+        <source>各位的余数</source>
+        <translation>The bits&apos; remainders</translation>
+    </message>
+    <message>
         <source>每个翻转的位单独的余数（接收端对只有这一位为 1 的帧算出的余数）：</source>
         <translation>Each flipped bit&apos;s own remainder (what the receiver finds for a frame with only that bit set):</translation>
     </message>
@@ -282,6 +286,13 @@
     <message>
         <source>帧没有损坏：余数为 0，接收端收下它是对的。</source>
         <translation>The frame is not damaged: remainder 0, and the receiver is right to take it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>翻转了 %n 位，</source>
+        <translation>
+            <numerusform>%n bit flipped, </numerusform>
+            <numerusform>%n bits flipped, </numerusform>
+        </translation>
     </message>
     <message>
         <source>跨度 %1 位（左数第 %2–%3 位）。</source>
@@ -378,28 +389,6 @@
     <message>
         <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
         <translation>The remainder is 0, so the damaged frame was taken as correct.</translation>
-    </message>
-    <message numerus="yes">
-        <source>翻转了 %n 位，</source>
-        <translation>
-            <numerusform>%n bit flipped, </numerusform>
-            <numerusform>%n bits flipped, </numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>各位的余数</source>
-        <translation>The bits' remainders</translation>
-    </message>
-</context>
-<context>
-    <name>LogView</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1161,24 @@
         <source>CRC实验室：理论与观测、漏检解释、生成多项式分析、批量实验（Ctrl+L）</source>
         <translation>CRC lab: theory against observation, misses explained, the generator&apos;s profile, batch experiments (Ctrl+L)</translation>
     </message>
+    <message>
+        <source>记录有 %1 文本，太长，不宜复制到剪贴板。
+改为保存到文本文件吗？</source>
+        <translation>The log holds %1 of text, too much for the clipboard.
+Save it to a text file instead?</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>校验失败记录.txt</source>
+        <translation>failed-checks.txt</translation>
+    </message>
+    <message>
+        <source>正在保存校验失败记录……</source>
+        <translation>Saving the failed checks…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1266,6 +1273,17 @@
     </message>
 </context>
 <context>
+    <name>ZoomChoice</name>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>（下次启动时生效）</source>
+        <translation>(from the next start)</translation>
+    </message>
+</context>
+<context>
     <name>crc8</name>
     <message>
         <source>漏检率: 未计数</source>
@@ -1278,6 +1296,18 @@
     <message>
         <source>测试界面</source>
         <translation>snapshot</translation>
+    </message>
+    <message>
+        <source>校验失败记录</source>
+        <translation>Failed checks</translation>
+    </message>
+    <message>
+        <source>突发差错%1(bit),第%2次计算。</source>
+        <translation>burst error %1 (bit), check no. %2.</translation>
+    </message>
+    <message>
+        <source>随机差错%1(bit),第%2次计算。</source>
+        <translation>random error %1 (bit), check no. %2.</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,14 @@ PredictPage::PredictPage(QWidget *parent)
     , m_random(std::random_device{}())
 {
     setupUi(this);
+    // Room for a question of two lines and four choices whatever the question, so
+    // that Answer stays in its place from one question to the next.
+    LabelQuestion->setMinimumHeight(2 * LabelQuestion->fontMetrics().lineSpacing());
+    for (QRadioButton *r : {RadioChoice0, RadioChoice1, RadioChoice2, RadioChoice3}) {
+        QSizePolicy keep = r->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        r->setSizePolicy(keep);
+    }
     connect(ButtonSend, &QPushButton::clicked, this, &PredictPage::ButtonSendClick);
     connect(ButtonRestart, &QPushButton::clicked, this, &PredictPage::ButtonRestartClick);
     connect(ButtonAnswer, &QPushButton::clicked, this, &PredictPage::ButtonAnswerClick);
@@ -383,6 +391,8 @@ void PredictPage::showEvent(QShowEvent *event)
 
 void PredictPage::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange)
+        LabelQuestion->setMinimumHeight(2 * LabelQuestion->fontMetrics().lineSpacing());
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         showScore();
