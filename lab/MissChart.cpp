@@ -204,6 +204,11 @@ QLogValueAxis *probabilityAxis(const MissChartTexts &texts, double low, double h
 {
     auto *y = new QLogValueAxis;
     y->setTitleText(texts.probability);
+    // The title is drawn turned on its side: bitmap faces (a CJK fallback may be one)
+    // do not turn, and their characters end up on top of each other.
+    QFont titleFont = y->titleFont();
+    titleFont.setStyleStrategy(QFont::ForceOutline);
+    y->setTitleFont(titleFont);
     y->setBase(10);
     y->setLabelFormat(QStringLiteral("%g"));
     y->setRange(low, high);
