@@ -12,6 +12,7 @@
 #include "core/MissProbability.h"
 #include "core/MissTally.h"
 #include "lab/MissChart.h"
+#include "lab/TraceCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -73,6 +74,10 @@ struct Options {
                             QStringLiteral("Also draw the chart into FILE.png or FILE.svg."), QStringLiteral("file")};
     QCommandLineOption quiet{{QStringLiteral("q"), QStringLiteral("quiet")},
                              QStringLiteral("No progress display on stderr.")};
+    QCommandLineOption data{QStringLiteral("data"), QStringLiteral("trace: data text, in the program's code page."),
+                            QStringLiteral("text")};
+    QCommandLineOption frame{QStringLiteral("frame"), QStringLiteral("trace: a frame as hex bytes."),
+                             QStringLiteral("hex")};
 };
 
 int parseGenerator(const QString &text)
@@ -366,7 +371,8 @@ int experiment(const ExperimentPlan &plan, const QString &format, const QString 
 int run(const QStringList &args, ProgramArgs program)
 {
     const QString command = args.size() > 1 && !args[1].startsWith(u'-') ? args[1] : QString();
-    const QStringList commands{QStringLiteral("expected"), QStringLiteral("analyze"), QStringLiteral("experiment")};
+    const QStringList commands{QStringLiteral("expected"), QStringLiteral("analyze"), QStringLiteral("experiment"),
+                               QStringLiteral("trace")};
     if (!command.isEmpty() && !commands.contains(command))
         throw ArgumentError{QStringLiteral("unknown subcommand %1 (expected, analyze or experiment)").arg(command)};
 
@@ -378,14 +384,17 @@ int run(const QStringList &args, ProgramArgs program)
         "  crc8-lab analyze --generator 131 [--format text|tsv]\n"
         "  crc8-lab experiment --generator 107 --data-bytes 167 --trials 10000000 [--errors 1-12]\n"
         "           [--kind random|burst|both] [--seed S] [--threads N] [--format text|tsv|csv]\n"
-        "           [--plot FILE.svg|FILE.png] [--quiet]"));
+        "           [--plot FILE.svg|FILE.png] [--quiet]\n"
+        "  crc8-lab trace --generator 107 (--data TEXT | --frame HEX) [--format text|tsv]"));
     parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("expected, analyze or experiment"));
     const auto help = parser.addHelpOption();
     const auto version = parser.addVersionOption();
     parser.addOption(o.generator);
     parser.addOption(o.format);
-    if (command != QStringLiteral("analyze"))
+    if (command != QStringLiteral("analyze") && command != QStringLiteral("trace"))
         parser.addOption(o.dataBytes);
+    if (command.isEmpty() || command == QStringLiteral("trace"))
+        parser.addOptions({o.data, o.frame});
     if (command.isEmpty() || command == QStringLiteral("experiment"))
         parser.addOptions({o.trials, o.errors, o.kind, o.seed, o.threads, o.plot, o.quiet});
 
@@ -414,6 +423,16 @@ int run(const QStringList &args, ProgramArgs program)
     const QString format = parseFormat(parser.value(o.format), command == QStringLiteral("experiment"));
     if (command == QStringLiteral("analyze"))
         return analyze(generator, format);
+    if (command == QStringLiteral("trace")) {
+        const auto value = [&](const QCommandLineOption &opt) {
+            return parser.isSet(opt) ? std::optional<QString>(parser.value(opt)) : std::nullopt;
+        };
+        const TraceOutput out = traceCommand({generator, value(o.data), value(o.frame), format});
+        if (!out.error.isEmpty())
+            throw ArgumentError{out.error};
+        print(out.text);
+        return 0;
+    }
     const int dataBytes = parseDataBytes(required(o.dataBytes));
     if (command == QStringLiteral("expected"))
         return expected(generator, dataBytes, format);
