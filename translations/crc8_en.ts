@@ -746,6 +746,157 @@
     </message>
 </context>
 <context>
+    <name>TracePage</name>
+    <message>
+        <source>发送端</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>追踪主窗口的数据：最后的寄存器就是 CRC</source>
+        <translation>Trace the main window&apos;s data: the last register is the CRC</translation>
+    </message>
+    <message>
+        <source>接收端</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>追踪接收端收到的帧：最后的寄存器就是接收端的余数</source>
+        <translation>Trace the frame the receiver got: the last register is the receiver&apos;s remainder</translation>
+    </message>
+    <message>
+        <source>|◀ 开头</source>
+        <translation>|◀ Start</translation>
+    </message>
+    <message>
+        <source>回到开头（Home）</source>
+        <translation>Back to the start (Home)</translation>
+    </message>
+    <message>
+        <source>◀ 后退</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>后退一步（←）</source>
+        <translation>One step back (Left)</translation>
+    </message>
+    <message>
+        <source>一位 ▶</source>
+        <translation>Bit ▶</translation>
+    </message>
+    <message>
+        <source>前进一步（→）</source>
+        <translation>One step on (Right)</translation>
+    </message>
+    <message>
+        <source>一字节 ▶▶</source>
+        <translation>Byte ▶▶</translation>
+    </message>
+    <message>
+        <source>前进到这个字节的末尾（Shift+→）</source>
+        <translation>On to the end of this byte (Shift+Right)</translation>
+    </message>
+    <message>
+        <source>结尾 ▶|</source>
+        <translation>End ▶|</translation>
+    </message>
+    <message>
+        <source>到结尾（End）</source>
+        <translation>To the end (End)</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>按所选速度运行 / 暂停（空格）</source>
+        <translation>Run at the chosen speed / pause (Space)</translation>
+    </message>
+    <message>
+        <source>运行速度：从每秒一步到立即到结尾</source>
+        <translation>Speed: from one step a second to the end at once</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>查表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>T[r] 是寄存器 r 走完八步后的值，八步只看 CRC ^= Ch 之后的寄存器，所以 crc = T[crc ^ byte] 一次查表就做完一个字节的八步。</source>
+        <translation>T[r] is register r after eight steps; the eight steps depend only on the register after CRC ^= Ch, so crc = T[crc ^ byte] does a byte&apos;s eight steps in one lookup.</translation>
+    </message>
+    <message>
+        <source>主窗口每发送一次或换一个生成多项式，追踪就从头开始。</source>
+        <translation>Each send of the main window, or another generator, starts the trace afresh.</translation>
+    </message>
+    <message>
+        <source>接收端还没有帧：先在主窗口输入数据。</source>
+        <translation>The receiver has no frame yet: type data in the main window first.</translation>
+    </message>
+    <message>
+        <source>数据为空：先在主窗口输入数据。</source>
+        <translation>No data: type some data in the main window first.</translation>
+    </message>
+    <message>
+        <source>接收端收到的帧 %1（%2 字节），生成多项式 %3。</source>
+        <translation>Frame received %1 (%2 bytes), generator %3. </translation>
+    </message>
+    <message>
+        <source>发送端的数据 %1（%2 字节），生成多项式 %3。</source>
+        <translation>Data sent %1 (%2 bytes), generator %3. </translation>
+    </message>
+    <message>
+        <source>寄存器从 00H 开始跑过这些字节，后面什么也不跟：它算的是 M(x)·x^8 除以 G(x) 的余数，除法的每一列是一步。</source>
+        <translation>The register starts at 00H and runs over these bytes followed by nothing: it computes the remainder of M(x)·x^8 divided by G(x); each column of the division is one step. </translation>
+    </message>
+    <message>
+        <source>genPoly 在这里是主窗口的生成多项式 %1。</source>
+        <translation>genPoly here is the main window&apos;s generator %1.</translation>
+    </message>
+    <message>
+        <source>立即到结尾</source>
+        <translation>end at once</translation>
+    </message>
+    <message>
+        <source>每秒 %1 步</source>
+        <translation>%1 steps/s</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>开始：CRC = 00H。→ 走一步，Shift+→ 走一个字节，空格运行。</source>
+        <translation>Start: CRC = 00H. Right takes a step, Shift+Right a byte, Space runs.</translation>
+    </message>
+    <message>
+        <source>字节 %1（共 %2 个）：CRC ^= Ch，%3 ^ %4 = %5。查表 T[%5] = %6 就是这个字节八步之后的寄存器。</source>
+        <translation>Byte %1 (of %2): CRC ^= Ch, %3 ^ %4 = %5. The table entry T[%5] = %6 is the register after this byte&apos;s eight steps.</translation>
+    </message>
+    <message>
+        <source>第 %1 步（共 %2 步），字节 %3 的第 %4 位：最高位是 1，左移一位再异或生成多项式，%5 → %6；商的这一位是 1。</source>
+        <translation>Step %1 of %2, bit %4 of byte %3: the top bit is 1, so shift left and XOR the generator, %5 → %6; this quotient digit is 1.</translation>
+    </message>
+    <message>
+        <source>第 %1 步（共 %2 步），字节 %3 的第 %4 位：最高位是 0，只左移一位，%5 → %6；商的这一位是 0。</source>
+        <translation>Step %1 of %2, bit %4 of byte %3: the top bit is 0, so only shift left, %5 → %6; this quotient digit is 0.</translation>
+    </message>
+    <message>
+        <source>结束：余数 %1，接收端判为正确。</source>
+        <translation>Done: remainder %1, the receiver passes the frame.</translation>
+    </message>
+    <message>
+        <source>结束：余数 %1，不为 00H，接收端查出差错。</source>
+        <translation>Done: remainder %1, not 00H: the receiver detects an error.</translation>
+    </message>
+    <message>
+        <source>结束：CRC = %1，就是主窗口发送的 CRC 校验码。</source>
+        <translation>Done: CRC = %1, the CRC byte the main window sends.</translation>
+    </message>
+</context>
+<context>
     <name>crc8</name>
     <message>
         <source>漏检率: 未计数</source>
