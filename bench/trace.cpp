@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
     app.processEvents();
     page.grab(); // the first render sets up fonts and caches
 
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     const int positions = page.lastPosition();
     const int samples = 300;
     for (int s = 0; s < samples; ++s) {
@@ -90,22 +90,25 @@ int main(int argc, char *argv[])
         // Jump near the sample, then time one step and the whole page's render.
         while (page.position() < target - 1)
             page.stepByte();
-        const double t0 = now();
+        const double t0 = now(), c0 = cpuSeconds();
         page.stepBit();
         const QPixmap shot = page.grab();
         times.push_back(now() - t0);
+        cpu.push_back(cpuSeconds() - c0);
         if (s == samples - 1 && !savePath.isEmpty())
             shot.save(savePath);
     }
     std::sort(times.begin(), times.end());
-    double sum = 0;
+    double sum = 0, cpuSum = 0;
     for (const double t : times)
         sum += t;
+    for (const double t : cpu)
+        cpuSum += t;
     std::printf("redraw: a step and a render of the whole page (%dx%d device pixels, scale %s), %d steps over "
-                "%d bytes: mean %.2f ms, median %.2f ms, 95th %.2f ms, max %.2f ms\n",
+                "%d bytes: mean %.2f ms (%.2f ms CPU), median %.2f ms, 95th %.2f ms, max %.2f ms\n",
                 int(page.width() * page.devicePixelRatio()), int(page.height() * page.devicePixelRatio()),
                 qgetenv("QT_SCALE_FACTOR").constData(), samples, int(setting.data.size()),
-                sum / double(times.size()) * 1e3, times[times.size() / 2] * 1e3, times[times.size() * 95 / 100] * 1e3,
+                sum / double(times.size()) * 1e3, cpuSum / double(cpu.size()) * 1e3, times[times.size() / 2] * 1e3, times[times.size() * 95 / 100] * 1e3,
                 times.back() * 1e3);
     return 0;
 }

@@ -97,6 +97,14 @@ TracePage::TracePage(QWidget *parent) : LabPage(parent), m_run(new QTimer(this))
     connect(ButtonEnd, &QToolButton::clicked, this, &TracePage::toEnd);
     connect(ButtonRun, &QToolButton::clicked, this, &TracePage::toggleRun);
     connect(RadioSender, &QRadioButton::toggled, this, [this] { rebuild(); });
+    // The buttons take no focus; a click on them hands it to the page, so that the keys
+    // step the page afterwards instead of moving the lab's tabs.
+    setFocusPolicy(Qt::StrongFocus);
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ButtonStart), static_cast<QAbstractButton *>(ButtonBack),
+                               static_cast<QAbstractButton *>(ButtonBit), static_cast<QAbstractButton *>(ButtonByte),
+                               static_cast<QAbstractButton *>(ButtonEnd), static_cast<QAbstractButton *>(ButtonRun),
+                               static_cast<QAbstractButton *>(RadioSender), static_cast<QAbstractButton *>(RadioReceiver)})
+        connect(b, &QAbstractButton::clicked, this, [this] { setFocus(Qt::MouseFocusReason); });
     connect(SliderSpeed, &QSlider::valueChanged, this, [this] {
         showSpeed();
         if (running()) { // the new speed at once
