@@ -895,6 +895,10 @@
         <source>结束：CRC = %1，就是主窗口发送的 CRC 校验码。</source>
         <translation>Done: CRC = %1, the CRC byte the main window sends.</translation>
     </message>
+    <message>
+        <source>逐位追踪</source>
+        <translation>Step through</translation>
+    </message>
 </context>
 <context>
     <name>crc8</name>
