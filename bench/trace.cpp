@@ -65,9 +65,14 @@ int main(int argc, char *argv[])
         }
         const double trace = (now() - t0) / rounds;
         const double traceCpu = (cpuSeconds() - c0) / rounds;
+        const double c1 = cpuSeconds();
+        for (int r = 0; r < rounds; ++r)
+            sink += unsigned(divide(0x100 + (r & 0xFF), encodingDividend(frame)).rows.size());
+        const double divisionCpu = (cpuSeconds() - c1) / rounds;
         std::printf("build: trace and division of %d bytes: %.1f us (%.1f us CPU); engine's CRC alone: %.2f us; "
-                    "ratio %.0f (checksum %u)\n",
-                    kMaxTraceBytes, trace * 1e6, traceCpu * 1e6, engine * 1e6, trace / engine, sink & 0xFF);
+                    "ratio %.0f; of it the division alone: %.1f us CPU (checksum %u)\n",
+                    kMaxTraceBytes, trace * 1e6, traceCpu * 1e6, engine * 1e6, trace / engine, divisionCpu * 1e6,
+                    sink & 0xFF);
     }
 
     // A step's redraw.
