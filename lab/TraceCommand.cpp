@@ -4,6 +4,7 @@
 #include "core/Gf2Poly.h"
 #include "core/Hex.h"
 #include "core/Trace.h"
+#include "lab/Cli.h"
 
 #include <QStringList>
 
@@ -133,7 +134,7 @@ std::optional<QByteArray> parseHexBytes(const QString &text, QString *why)
     return out;
 }
 
-TraceOutput traceCommand(const TraceRequest &r)
+TraceOutput traceOutput(const TraceRequest &r)
 {
     if (r.data.has_value() == r.frame.has_value())
         return {{}, QStringLiteral("trace needs either --data or --frame, not %1")
@@ -167,3 +168,39 @@ TraceOutput traceCommand(const TraceRequest &r)
         return {tsv(t), {}};
     return {readable(t, r.data.has_value(), r.data.value_or(QString())), {}};
 }
+
+namespace crc8::lab {
+
+const QCommandLineOption &traceDataOption()
+{
+    static const QCommandLineOption o{QStringLiteral("data"),
+                                      QStringLiteral("trace: the data as text, in the program's code page."),
+                                      QStringLiteral("text")};
+    return o;
+}
+
+const QCommandLineOption &traceFrameOption()
+{
+    static const QCommandLineOption o{QStringLiteral("frame"), QStringLiteral("trace: a frame as hex bytes."),
+                                      QStringLiteral("hex")};
+    return o;
+}
+
+int traceCommand(const Invocation &in)
+{
+    const Options &o = options();
+    TraceRequest r;
+    r.generator = parseGenerator(in.required(o.generator));
+    r.format = parseFormat(in.value(o.format), {QStringLiteral("text"), QStringLiteral("tsv")});
+    if (in.isSet(traceDataOption()))
+        r.data = in.value(traceDataOption());
+    if (in.isSet(traceFrameOption()))
+        r.frame = in.value(traceFrameOption());
+    const TraceOutput out = traceOutput(r);
+    if (!out.error.isEmpty())
+        throw ArgumentError{out.error};
+    print(out.text);
+    return 0;
+}
+
+} // namespace crc8::lab

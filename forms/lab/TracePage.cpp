@@ -4,6 +4,7 @@
 #include "core/Hex.h"
 #include "ui_Unit4.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QShortcut>
 #include <QTimer>
@@ -126,12 +127,24 @@ TracePage::TracePage(QWidget *parent) : LabPage(parent), m_run(new QTimer(this))
         connect(s, &QShortcut::activated, this, slot);
     }
     connect(m_run, &QTimer::timeout, this, &TracePage::runTick);
+    TabListing->installEventFilter(this);
 
     showSpeed();
     rebuild();
 }
 
 TracePage::~TracePage() = default;
+
+bool TracePage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The table's tab is laid out together with the listing's, so that it is ready,
+    // every sentence whole, before it is first shown.
+    if (watched == TabListing && event->type() == QEvent::Resize && TabTable->isHidden()) {
+        TabTable->setGeometry(TabListing->geometry());
+        TabTable->layout()->activate();
+    }
+    return LabPage::eventFilter(watched, event);
+}
 
 bool TracePage::running() const { return m_run->isActive(); }
 bool TracePage::showsReceiver() const { return RadioReceiver->isChecked(); }

@@ -46,6 +46,9 @@ public Q_SLOTS:
     void toEnd();
     void toggleRun();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void rebuild();
     void moveTo(int position);
