@@ -14,6 +14,9 @@
 #                lab_profile.png, lab_experiment.png (after a run)
 #   --own        tick "本帧的除法" in both worked examples   -> example_encode_own.png,
 #                example_decode_own.png
+#   --trace      send "abc" once with 4 flipped bits, open the lab's step-through page and
+#                step into the second byte, as the sender and as the receiver:
+#                lab_trace.png, lab_trace_receiver.png
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
@@ -25,7 +28,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 out="" lang="" take_lang=0
+root=0 listing=0 examples=0 about=0 lab=0 own=0 trace=0 out="" lang="" take_lang=0
 for arg in "$@"; do
     if [[ $take_lang -eq 1 ]]; then lang="$arg"; take_lang=0; continue; fi
     case "$arg" in
@@ -37,9 +40,10 @@ for arg in "$@"; do
         --about) about=1 ;;
         --lab) lab=1 ;;
         --own) own=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 ;;
+        --trace) trace=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 trace=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -141,6 +145,18 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool search --name "$1" 2>/dev/null | while read -r w; do xdotool windowmap "$w"; done
         sleep 0.5
     }
+    if [[ $trace -eq 1 ]]; then
+        click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))   # 4 flipped bits
+        click $((12 + 6 + 34)) $((168 + 218 + 20))           # Send, once
+        click $((442 + 12)) $((76 + 12)); remap "$labname"    # the lab button
+        clickin "$labname" $((15 + 30)) $((53 + 10))          # the first tab's header ...
+        for _ in 1 2 3 4; do xdotool key Right; done; sleep 1 # ... and on to the fifth page
+        clickin "$labname" $((15 + 8 + 200)) $((53 + 28 + 6 + 14)) # its Start button: the keys go to the page
+        xdotool key shift+Right Right Right Right; xdotool mousemove 1023 767; sleep 1; shot lab_trace
+        clickin "$labname" $((15 + 8 + 100)) $((53 + 28 + 6 + 14)) # the receiver
+        xdotool key shift+Right Right Right Right; xdotool mousemove 1023 767; sleep 1; shot lab_trace_receiver
+        unmap "$labname"
+    fi
     if [[ $own -eq 1 ]]; then
         click $((12 + 160 + 12)) $((168 + 92 + 12)); remap "$encoding"
         clickin "$encoding" $((12 + 8)) $((296 + 10)); shot example_encode_own; unmap "$encoding"
