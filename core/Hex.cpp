@@ -20,4 +20,6 @@ QString render(const unsigned char *bytes, qsizetype count, bool spaced)
 QString hexSpaced(const unsigned char *bytes, qsizetype count) { return render(bytes, count, true); }
 QString hexRun(const unsigned char *bytes, qsizetype count) { return render(bytes, count, false); }
 
+QString generatorText(int word) { return QString::number(word, 16).toUpper().rightJustified(3, u'0') + u'H'; }
+
 } // namespace crc8
