@@ -12,6 +12,7 @@
 #include "core/MissProbability.h"
 #include "core/MissTally.h"
 #include "lab/MissChart.h"
+#include "lab/RankCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -366,7 +367,8 @@ int experiment(const ExperimentPlan &plan, const QString &format, const QString 
 int run(const QStringList &args, ProgramArgs program)
 {
     const QString command = args.size() > 1 && !args[1].startsWith(u'-') ? args[1] : QString();
-    const QStringList commands{QStringLiteral("expected"), QStringLiteral("analyze"), QStringLiteral("experiment")};
+    const QStringList commands{QStringLiteral("expected"), QStringLiteral("analyze"), QStringLiteral("experiment"),
+                               QStringLiteral("rank")};
     if (!command.isEmpty() && !commands.contains(command))
         throw ArgumentError{QStringLiteral("unknown subcommand %1 (expected, analyze or experiment)").arg(command)};
 
@@ -378,7 +380,9 @@ int run(const QStringList &args, ProgramArgs program)
         "  crc8-lab analyze --generator 131 [--format text|tsv]\n"
         "  crc8-lab experiment --generator 107 --data-bytes 167 --trials 10000000 [--errors 1-12]\n"
         "           [--kind random|burst|both] [--seed S] [--threads N] [--format text|tsv|csv]\n"
-        "           [--plot FILE.svg|FILE.png] [--quiet]"));
+        "           [--plot FILE.svg|FILE.png] [--quiet]\n"
+        "  crc8-lab rank --data-bytes 3 [--kind random|burst] [--errors K | --worst] [--top N]\n"
+        "           [--format text|tsv]"));
     parser.addPositionalArgument(QStringLiteral("subcommand"), QStringLiteral("expected, analyze or experiment"));
     const auto help = parser.addHelpOption();
     const auto version = parser.addVersionOption();
@@ -388,6 +392,8 @@ int run(const QStringList &args, ProgramArgs program)
         parser.addOption(o.dataBytes);
     if (command.isEmpty() || command == QStringLiteral("experiment"))
         parser.addOptions({o.trials, o.errors, o.kind, o.seed, o.threads, o.plot, o.quiet});
+    if (command == QStringLiteral("rank"))
+        parser.addOptions(rankOptions());
 
     if (!parser.parse(args))
         throw ArgumentError{parser.errorText()};
@@ -404,6 +410,14 @@ int run(const QStringList &args, ProgramArgs program)
         throw ArgumentError{QStringLiteral("missing subcommand: expected, analyze or experiment (see --help)")};
     if (parser.positionalArguments().size() > 1)
         throw ArgumentError{QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().at(1))};
+
+    if (command == QStringLiteral("rank")) {
+        QString error;
+        const int status = runRank(parser, &error);
+        if (status < 0)
+            throw ArgumentError{error};
+        return status;
+    }
 
     const auto required = [&](const QCommandLineOption &opt) {
         if (!parser.isSet(opt))
