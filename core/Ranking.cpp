@@ -249,21 +249,19 @@ std::vector<MissTable> tablesOfAllWords(int dataBytes)
     return all;
 }
 
-std::vector<RankedWord> rankWords(const std::vector<Candidate> &candidates, const RankBy &by)
+namespace {
+
+// Ahead of b: a higher distance, else a lower probability; equal in both, a tie.
+int order(const RankedWord &a, const RankedWord &b)
 {
-    std::vector<RankedWord> r;
-    if (!isValid(by))
-        return r;
-    r.reserve(candidates.size());
-    for (const auto &c : candidates)
-        r.push_back({0, c.word, hammingDistance(c.table), rankValue(c.table, by)});
-    // Ahead of b: a higher distance, else a lower probability; equal in both, a tie.
-    const auto order = [](const RankedWord &a, const RankedWord &b) {
-        if (a.distance != b.distance)
-            return a.distance > b.distance ? -1 : 1;
-        return compare(a.miss, b.miss);
-    };
-    std::sort(r.begin(), r.end(), [&order](const RankedWord &a, const RankedWord &b) {
+    if (a.distance != b.distance)
+        return a.distance > b.distance ? -1 : 1;
+    return compare(a.miss, b.miss);
+}
+
+std::vector<RankedWord> ranked(std::vector<RankedWord> r)
+{
+    std::sort(r.begin(), r.end(), [](const RankedWord &a, const RankedWord &b) {
         const int o = order(a, b);
         return o != 0 ? o < 0 : a.word < b.word;
     });
@@ -272,13 +270,28 @@ std::vector<RankedWord> rankWords(const std::vector<Candidate> &candidates, cons
     return r;
 }
 
+} // namespace
+
+std::vector<RankedWord> rankWords(const std::vector<Candidate> &candidates, const RankBy &by)
+{
+    if (!isValid(by))
+        return {};
+    std::vector<RankedWord> r;
+    r.reserve(candidates.size());
+    for (const auto &c : candidates)
+        r.push_back({0, c.word, hammingDistance(c.table), rankValue(c.table, by)});
+    return ranked(std::move(r));
+}
+
 std::vector<RankedWord> rankWords(const std::vector<MissTable> &allWords, const RankBy &by)
 {
-    std::vector<Candidate> candidates;
-    candidates.reserve(allWords.size());
+    if (!isValid(by))
+        return {};
+    std::vector<RankedWord> r;
+    r.reserve(allWords.size());
     for (std::size_t i = 0; i < allWords.size(); ++i)
-        candidates.push_back({0x100 + static_cast<int>(i), allWords[i]});
-    return rankWords(candidates, by);
+        r.push_back({0, 0x100 + static_cast<int>(i), hammingDistance(allWords[i]), rankValue(allWords[i], by)});
+    return ranked(std::move(r));
 }
 
 std::vector<RankedWord> rankWords(int dataBytes, const RankBy &by)
