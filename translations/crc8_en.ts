@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>主窗口的数据长度：%1 字节（帧长 %2 位）。每行最好的值以绿底粗体标出；把鼠标停在概率上可看到精确分数。</source>
-        <translation>The main window's data: %1 bytes (a frame of %2 bits). The best value of each row is bold on green; rest the mouse on a probability for its exact fraction.</translation>
+        <translation>The main window&apos;s data: %1 bytes (a frame of %2 bits). The best value of each row is bold on green; rest the mouse on a probability for its exact fraction.</translation>
     </message>
     <message>
         <source>汉明距离</source>
@@ -157,6 +157,10 @@
     <message>
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>生成多项式对比</source>
+        <translation>Side by side</translation>
     </message>
 </context>
 <context>
