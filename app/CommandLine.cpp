@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "forms/Settings.h"
+
 #include <QCommandLineParser>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +42,18 @@ StartOptions usageError(const QString &program, const QString &message)
 {
     return printed(2, program + u": "_s + message + u"\nTry '"_s + program + u" --help'.\n"_s);
 }
+
+// A percentage as a teacher types it: 150, or 150%.
+std::optional<int> zoomPercent(QString text)
+{
+    if (text.endsWith(u'%'))
+        text.chop(1);
+    bool ok = false;
+    const int percent = text.toInt(&ok);
+    if (!ok || percent < kMinZoom || percent > kMaxZoom)
+        return std::nullopt;
+    return percent;
+}
 } // namespace
 
 StartOptions parseCommandLine(const QStringList &arguments)
@@ -58,6 +74,11 @@ StartOptions parseCommandLine(const QStringList &arguments)
         "Without it: English when the system's locale asks for English, else Chinese."_s,
         u"en|zh"_s);
     parser.addOption(lang);
+    const QCommandLineOption zoom(u"zoom"_s,
+        u"Enlarges the windows by PERCENT, 100 to 300 (for a projector: 150 or 200).\n"
+        "Without it: the zoom chosen in the lab window, at first 100."_s,
+        u"PERCENT"_s);
+    parser.addOption(zoom);
     acceptQtOptions(parser);
 
     const QString program = arguments.isEmpty() ? u"crc8"_s : arguments.first().section(u'/', -1);
@@ -74,5 +95,13 @@ StartOptions parseCommandLine(const QStringList &arguments)
     start.language = parser.value(lang);
     if (parser.isSet(lang) && start.language != u"en"_s && start.language != u"zh"_s)
         return usageError(program, u"unknown language '"_s + start.language + u"' for --lang (en or zh)"_s);
+    if (parser.isSet(zoom)) {
+        const QString given = parser.value(zoom);
+        const std::optional<int> percent = zoomPercent(given);
+        if (!percent)
+            return printed(2, program + u": --zoom takes a percentage from 100 to 300, not "_s
+                                  + (given.isEmpty() ? u"an empty value"_s : u'\'' + given + u'\'') + u'\n');
+        start.zoom = *percent;
+    }
     return start;
 }

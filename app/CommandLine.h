@@ -15,6 +15,7 @@ struct StartOptions
     int exitCode = 0;
     QString text;          // what to print, on standard output for exit code 0, else on errors
     QString language;      // --lang: "en", "zh", or empty to follow the system's locale
+    int zoom = 0;          // --zoom: percent, 100 to 300, or 0 when not given
 };
 
 StartOptions parseCommandLine(const QStringList &arguments);

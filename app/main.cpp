@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Messages.h"
+#include "app/Zoom.h"
 #include "forms/Application.h"
 #include "forms/Language.h"
 #include "forms/Startup.h"
@@ -24,9 +25,11 @@ int main(int argc, char *argv[])
         && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    ZoomAtStart zoom(startZoom(options));
     installMessageFilter();
     Application app(argc, argv);
     startupDone();
+    zoom.restore();
     QGuiApplication::setDesktopFileName(QStringLiteral(CRC8_APP_ID));
     try {
         if (!installLanguage(pickLanguage(options.language)))

@@ -77,6 +77,11 @@ std::string catalogueName(int word)
     return {};
 }
 
+std::string factorsText(const GeneratorProfile &p)
+{
+    return gf2::factorsText(std::vector<gf2::Factor>(p.factors.begin(), p.factors.end()));
+}
+
 GeneratorProfile analyzeGenerator(int word)
 {
     GeneratorProfile p;
@@ -84,11 +89,12 @@ GeneratorProfile analyzeGenerator(int word)
         return p;
     p.word = word;
     const auto g = static_cast<gf2::Poly>(word);
-    for (const auto &f : gf2::factor(g))
-        p.factors.push_back({f.poly, f.multiplicity, gf2::period(f.poly), gf2::isPrimitive(f.poly)});
+    const std::vector<gf2::Factor> factors = gf2::factor(g);
+    for (const auto &f : factors)
+        p.factors.push_back({f, gf2::period(f), gf2::isPrimitive(f)});
     p.divisibleByX = (g & 1u) == 0;
     p.divisibleByXPlus1 = gf2::mod(g, 0x3) == 0;
-    p.period = gf2::period(g);
+    p.period = gf2::period(factors);
     p.primitive = gf2::isPrimitive(g);
 
     const auto first = firstMissingLengths(word);

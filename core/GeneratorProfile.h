@@ -19,11 +19,11 @@
 
 namespace crc8 {
 
-struct FactorProfile {
-    gf2::Poly poly = 0;
-    int multiplicity = 1;
-    std::uint64_t period = 0; // 0 for the factor x
-    bool primitive = false;
+// One irreducible power f^m of the word (poly and multiplicity come with the gf2::Factor,
+// so a profile's factor goes straight into gf2::factorsText).
+struct FactorProfile : gf2::Factor {
+    std::uint64_t period = 0; // of f^m; 0 for the factor x
+    bool primitive = false;   // never for m >= 2
 };
 
 // At one data bit a frame holds two code words, 0 and G itself, so no word catches
@@ -47,7 +47,7 @@ struct GeneratorProfile {
     std::vector<FactorProfile> factors;
     bool divisibleByX = false;
     bool divisibleByXPlus1 = false;
-    std::uint64_t period = 0; // 0: none (x divides the word)
+    std::uint64_t period = 0; // the lcm of the factors' periods; 0: none (x divides the word)
     bool primitive = false;
     std::array<DistanceLimit, kMaxDistance - 1> distance{}; // d = 2..kMaxDistance
     std::uint8_t check = 0;                  // CRC of the nine bytes "123456789"
@@ -56,6 +56,9 @@ struct GeneratorProfile {
 
 // word 100H..1FFH; other words give a profile with word 0.
 GeneratorProfile analyzeGenerator(int word);
+
+// The word as the product of its factors: "(x+1)(x^7+x^6+x^5+x^4+x^3+x^2+1)".
+std::string factorsText(const GeneratorProfile &p);
 
 // The catalogued CRC-8 that this engine computes with the word (width 8, register
 // starting at 0, no reflection, no final XOR), or an empty string.

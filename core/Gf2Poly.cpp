@@ -1,6 +1,7 @@
 #include "core/Gf2Poly.h"
 
 #include <bit>
+#include <numeric>
 
 namespace crc8::gf2 {
 
@@ -96,11 +97,35 @@ std::uint64_t period(Poly p)
     return 0; // unreachable for p(0) = 1
 }
 
+std::uint64_t period(const Factor &f)
+{
+    std::uint64_t e = period(f.poly);
+    // x^(e*2^j) - 1 = (x^e - 1)^(2^j) over GF(2): each doubling of the exponent doubles
+    // every multiplicity in it, and nothing smaller than e*2^j holds f^m for m > 2^(j-1).
+    for (int power = 1; e != 0 && power < f.multiplicity; power *= 2)
+        e *= 2;
+    return e;
+}
+
+std::uint64_t period(const std::vector<Factor> &factors)
+{
+    std::uint64_t e = 1;
+    for (const auto &f : factors) {
+        const std::uint64_t fe = period(f);
+        if (fe == 0)
+            return 0;
+        e = std::lcm(e, fe);
+    }
+    return factors.empty() ? 0 : e;
+}
+
 bool isPrimitive(Poly p)
 {
     const int n = degree(p);
     return n >= 1 && n <= 20 && isIrreducible(p) && period(p) == (std::uint64_t{1} << n) - 1;
 }
+
+bool isPrimitive(const Factor &f) { return f.multiplicity == 1 && isPrimitive(f.poly); }
 
 Poly oddPart(Poly p)
 {

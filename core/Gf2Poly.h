@@ -39,8 +39,19 @@ bool isIrreducible(Poly p);
 // stepping through the powers of x, so p may be of degree 20 at most (0 above).
 std::uint64_t period(Poly p);
 
+// The period of f^m for an irreducible f: the period of f times the least power of 2
+// that is >= m ((x+1)^2 has period 2, (x+1)^8 period 8); 0 for the factor x.
+std::uint64_t period(const Factor &f);
+
+// The period of the product of distinct irreducible powers: the least common multiple
+// of their periods; 0 when x is among them. For a word p, equal to period(p).
+std::uint64_t period(const std::vector<Factor> &factors);
+
 // Irreducible of degree n with period 2^n - 1.
 bool isPrimitive(Poly p);
+
+// A factor f^m is primitive when f is and m is 1: a repeated factor never is.
+bool isPrimitive(const Factor &f);
 
 // p with its factors x taken out: x^3 + x becomes x^2 + 1.
 Poly oddPart(Poly p);

@@ -1,36 +1,29 @@
 #pragma once
-// The lab window: what the simulator shows set against the theory. Four pages:
-// - expected against observed: the exact chance that a damaged frame passes for the
-//   main window's current word, data length and error setting, beside the rate counted
-//   over the sends made with that setting and its 95 % interval;
-// - each miss explained: the frames as bits, the error pattern E(x) and E(x) = Q(x)G(x);
-// - the generator's profile: factors, period, distances, check value;
-// - batch experiments on worker threads, drawn as the chart of `crc8-lab --plot`.
+// The lab window: what the simulator shows set against the theory, one page a tab.
+// The window itself only hosts its pages (forms/lab/), feeds them the main window's
+// sends and setting, and runs one refresh timer for all of them: per send a page only
+// counts or keeps (O(1)), and it redraws at most ten times a second, so the lab does
+// not slow continuous sending.
 //
-// It listens to the main window's frameSent(): per send it only counts and keeps the
-// record of a miss (O(1)), and it redraws at most ten times a second from a timer,
-// so it does not slow continuous sending. It reads the generator word through
-// generatorWord(), which leaves the main window's displays alone. One instance, made
-// at start-up and shown and hidden from then on; the controls are those of
-// resources/Lab.ui, public under their layout names.
+// It knows the main window only through its LabLink, which start-up fills in (see
+// linkLab() in forms/Startup.h). One instance, made at start-up and shown and hidden
+// from then on. It can be resized from its first size up; the pages take the room.
 //
 //   FormLab = new TFormLab(nullptr);
-//   FormLab->watch(Form1);
+//   linkLab(FormLab, Form1);
 #include "forms/CDialog.h"
 
-#include "core/Experiment.h"
-#include "core/MissTally.h"
-#include "core/SendCycle.h"
+#include "forms/lab/LabPage.h"
 #include "ui_Lab.h"
 
-#include <atomic>
-#include <functional>
-#include <mutex>
-#include <thread>
+#include <vector>
 
+class QSizeGrip;
 class QTimer;
-class TForm1;
-class MissListModel;
+class ExpectedPage;
+class MissesPage;
+class ProfilePage;
+class ExperimentPage;
 
 class TFormLab : public TCDialogForm, public Ui::TFormLab
 {
@@ -39,75 +32,43 @@ public:
     explicit TFormLab(QWidget *owner = nullptr);
     ~TFormLab() override;
 
-    // What the lab reads of the main window: generator word, data bytes, error setting.
-    struct Setting {
-        int generator = 0x107;
-        QByteArray data;
-        crc8::ErrorSetting error;
-    };
-    std::function<Setting()> readSetting = [] { return Setting{}; };
+    // What the lab reads of the main window. Fill it in before the first show.
+    LabLink &link() { return m_link; }
 
-    // Listens to the sends of `main` and reads its setting from now on.
-    void watch(TForm1 *main);
+    // A new tab, titled with the page's window title; the lab owns the page.
+    void addPage(LabPage *page);
+    const std::vector<LabPage *> &pages() const { return m_pages; }
 
-    // Where an export goes: asked with a default file name, returns the chosen path or
-    // an empty text for cancel. Tests replace it.
-    std::function<QString(const QString &defaultName)> chooseExportPath;
+    ExpectedPage *expectedPage() const { return m_expected; }
+    MissesPage *missesPage() const { return m_missesPage; }
+    ProfilePage *profilePage() const { return m_profile; }
+    ExperimentPage *experimentPage() const { return m_experiment; }
 
     // Brings every page up to date now, as the next tick of the timer would.
     void refresh();
 
-    bool experimentRunning() const { return m_worker.joinable(); }
-    const crc8::ExperimentResult &lastExperiment() const { return m_result; }
-
-    static constexpr int kRefreshMs = 100;  // at most ten redraws a second
-    static constexpr int kKeptMisses = 10000; // the newest records kept in the list
+    static constexpr int kRefreshMs = 100; // at most ten redraws a second
+    static constexpr QSize kFirstSize{740, 600};
 
 public Q_SLOTS:
     void frameSent(const crc8::SendOutcome &outcome);
-    void ButtonRunClick();
-    void ButtonCancelClick();
-    void ButtonExportClick();
-    void ButtonResetCountsClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void refreshExpected(const Setting &s);
-    void refreshMisses();
-    void refreshExplanation();
-    void refreshProfile(int generator);
-    void refreshExperimentPlan(const Setting &s);
-    void pollExperiment();
-    void finishExperiment();
-    QString askExportPath(const QString &defaultName);
-    QString explanationText(int row) const;
+    void keepTimerFor(bool shown);
 
+    LabLink m_link;
+    std::vector<LabPage *> m_pages;
     QTimer *m_refresh = nullptr;
-    crc8::MissTally m_tally;
-    MissListModel *m_misses = nullptr;
-
-    // What the pages show now, to redraw only what changed.
-    int m_expectedGenerator = -1;
-    qsizetype m_expectedBytes = -1;
-    crc8::ErrorSetting m_expectedError{-1, crc8::ErrorKind::Random};
-    crc8::Expectation m_expectation;
-    crc8::MissCount m_shownCount{~0ull, ~0ull};
-    int m_profileGenerator = -1;
-    int m_explainedRow = -2;
-    bool m_selecting = false; // the lab itself moves the selection
-
-    // The experiment on its worker thread.
-    std::thread m_worker;
-    std::atomic<bool> m_cancel{false};
-    std::atomic<bool> m_finished{false};
-    std::atomic<std::uint64_t> m_done{0};
-    std::atomic<std::uint64_t> m_total{1};
-    std::mutex m_resultLock;
-    crc8::ExperimentResult m_pendingResult; // written by the worker, under m_resultLock
-    crc8::ExperimentResult m_result;        // the one the chart shows
+    QSizeGrip *m_grip = nullptr;
+    ExpectedPage *m_expected = nullptr;
+    MissesPage *m_missesPage = nullptr;
+    ProfilePage *m_profile = nullptr;
+    ExperimentPage *m_experiment = nullptr;
 };
 
 extern TFormLab *FormLab;

@@ -44,6 +44,16 @@ void followMainWindow(OwnFrameSwitch *encoding, OwnFrameSwitch *checking)
 }
 } // namespace
 
+void linkLab(TFormLab *lab, TForm1 *main)
+{
+    QObject::connect(main, &TForm1::frameSent, lab, &TFormLab::frameSent);
+    lab->link().readSetting = [main] {
+        return LabSetting{main->generatorWord(), crc8::toCodePage(main->Edit1->text()), main->errorSetting()};
+    };
+    lab->link().send = [main] { main->BSendClick(); };
+    main->labWindow = [lab] { return lab; };
+}
+
 void CreateWindows()
 {
     TCForm::setAboutOpener(&TAboutBox::openFor);
@@ -65,7 +75,7 @@ void CreateWindows()
     CForm->setObjectName(QStringLiteral("CForm"));
     FormLab = new TFormLab(nullptr);
     FormLab->setObjectName(QStringLiteral("FormLab"));
-    FormLab->watch(Form1);
+    linkLab(FormLab, Form1);
     followMainWindow(Form2->OwnFrameView, Form3->OwnFrameView);
 
     // The windows have no parent; they go with the application.

@@ -7,3 +7,10 @@ void PrepareApplication();
 // Creates the program's windows, each once, and sets their global instance pointers;
 // lets the About ball of every skinned window open the About box.
 void CreateWindows();
+
+class TFormLab;
+class TForm1;
+
+// Lets the lab follow the main window: it hears every send, reads the setting, can
+// press Send, and the main window's lab button (Ctrl+L) shows it.
+void linkLab(TFormLab *lab, TForm1 *main);

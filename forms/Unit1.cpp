@@ -14,7 +14,6 @@
 #include "core/SendCycle.h"
 #include "core/Snapshot.h"
 #include "forms/Application.h"
-#include "forms/Lab.h"
 #include "forms/Links.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -283,7 +282,7 @@ void TForm1::showSecondary(QWidget *window)
 void TForm1::SpeedButton1Click() { showSecondary(Form2); }
 void TForm1::SpeedButton2Click() { showSecondary(Form3); }
 void TForm1::SpeedButton3Click() { showSecondary(Form4); }
-void TForm1::SBLabClick() { showSecondary(FormLab); }
+void TForm1::SBLabClick() { showSecondary(labWindow ? labWindow() : nullptr); }
 
 void TForm1::Edit1Change()
 {

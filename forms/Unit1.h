@@ -62,6 +62,10 @@ public:
     std::function<QString(const QString &defaultName)> chooseSnapshotPath;
     std::function<QDateTime()> snapshotClock = [] { return QDateTime::currentDateTime(); };
 
+    // The window the lab button (Ctrl+L) shows; start-up hands it in, so that this
+    // window needs to know nothing of the lab.
+    std::function<QWidget *()> labWindow;
+
 Q_SIGNALS:
     // Once for every send of BSendClick, after the displays show it.
     void frameSent(const crc8::SendOutcome &outcome);

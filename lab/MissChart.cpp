@@ -1,12 +1,22 @@
 #include "lab/MissChart.h"
 
+#include "core/Hex.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QtMath>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -20,152 +30,423 @@ using crc8::ErrorKind;
 
 const QColor kRandomColour(0x1F, 0x5F, 0xBF);
 const QColor kBurstColour(0xD0, 0x50, 0x10);
+const QColor kZeroRowColour(0x80, 0x80, 0x80);
 
 struct KindStyle {
     ErrorKind kind;
-    QString name;
     QColor colour;
-    double offset; // observed points sit beside each other, not on top
+    QScatterSeries::MarkerShape shape; // of the observed points
+    double offset;                     // observed points sit beside each other, not on top
 };
 
-double lowestPositive(const crc8::ExperimentResult &r)
+const KindStyle kStyles[] = {
+    {ErrorKind::Random, kRandomColour, QScatterSeries::MarkerShapeCircle, -0.12},
+    {ErrorKind::Burst, kBurstColour, QScatterSeries::MarkerShapeRectangle, 0.12},
+};
+
+constexpr qreal kObservedSize = 8;
+constexpr qreal kExactZeroSize = 9;
+
+// One entry of the legend and how its sign is drawn.
+struct LegendEntry {
+    enum class Sign { Line, Observed, ZeroRow };
+    Sign sign;
+    QString text;
+    std::vector<QColor> colours; // one, or for the row of zeros every kind shown
+    QScatterSeries::MarkerShape shape = QScatterSeries::MarkerShapeCircle;
+};
+
+// The legend under the plot. QLegend keeps its entries on one row and cuts their texts
+// when the chart is narrow; this one starts a new row instead, so every text stays whole
+// at every width.
+class RowLegend : public QGraphicsItem
 {
-    double low = 1;
-    for (const auto &o : r.outcomes)
-        for (const double v : {o.exact.value(), o.rate, o.interval.low, o.interval.high})
-            if (v > 0)
-                low = std::min(low, v);
-    return low;
+public:
+    RowLegend(std::vector<LegendEntry> entries, const QFont &font, QGraphicsItem *parent)
+        : QGraphicsItem(parent), m_entries(std::move(entries)), m_font(font)
+    {
+    }
+
+    // Lays the entries out in centred rows no wider than `width`; the height they take.
+    qreal arrange(qreal width)
+    {
+        prepareGeometryChange();
+        const QFontMetricsF fm(m_font);
+        const qreal rowHeight = std::max(fm.height(), qreal{16}) + 4;
+        m_at.assign(m_entries.size(), QPointF());
+        std::vector<std::size_t> row;
+        qreal y = 0, used = 0;
+        const auto closeRow = [&] {
+            qreal x = std::max<qreal>(0, (width - used) / 2);
+            for (const std::size_t i : row) {
+                m_at[i] = QPointF(x, y);
+                x += entryWidth(i, fm) + kGap;
+            }
+            row.clear();
+            used = 0;
+            y += rowHeight;
+        };
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            const qreal w = entryWidth(i, fm);
+            if (!row.empty() && used + kGap + w > width)
+                closeRow();
+            used += (row.empty() ? 0 : kGap) + w;
+            row.push_back(i);
+        }
+        if (!row.empty())
+            closeRow();
+        m_size = QSizeF(width, y);
+        m_rowHeight = rowHeight;
+        return y;
+    }
+
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), m_size); }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setFont(m_font);
+        const QFontMetricsF fm(m_font);
+        for (std::size_t i = 0; i < m_entries.size() && i < m_at.size(); ++i) {
+            const LegendEntry &e = m_entries[i];
+            const QPointF mid = m_at[i] + QPointF(kSignWidth / 2, m_rowHeight / 2);
+            drawSign(*painter, e, mid);
+            painter->setPen(Qt::black);
+            painter->drawText(QRectF(m_at[i] + QPointF(kSignWidth + kSignGap, 0),
+                                     QSizeF(fm.horizontalAdvance(e.text) + 2, m_rowHeight)),
+                              Qt::AlignLeft | Qt::AlignVCenter, e.text);
+        }
+        painter->restore();
+    }
+
+private:
+    static constexpr qreal kSignWidth = 26;
+    static constexpr qreal kSignGap = 5;
+    static constexpr qreal kGap = 18;
+
+    qreal entryWidth(std::size_t i, const QFontMetricsF &fm) const
+    {
+        return kSignWidth + kSignGap + fm.horizontalAdvance(m_entries[i].text) + 2;
+    }
+
+    static void drawMarker(QPainter &p, QScatterSeries::MarkerShape shape, QPointF at, qreal size)
+    {
+        const QRectF r(at - QPointF(size / 2, size / 2), QSizeF(size, size));
+        if (shape == QScatterSeries::MarkerShapeRectangle)
+            p.drawRect(r);
+        else
+            p.drawEllipse(r);
+    }
+
+    static void drawSign(QPainter &p, const LegendEntry &e, QPointF mid)
+    {
+        const QColor c = e.colours.empty() ? kZeroRowColour : e.colours.front();
+        switch (e.sign) {
+        case LegendEntry::Sign::Line:
+            p.setPen(QPen(c, 2));
+            p.drawLine(mid - QPointF(kSignWidth / 2, 0), mid + QPointF(kSignWidth / 2, 0));
+            p.setBrush(c);
+            drawMarker(p, QScatterSeries::MarkerShapeCircle, mid, 5);
+            break;
+        case LegendEntry::Sign::Observed:
+            p.setPen(QPen(c.darker(120), 1.5));
+            p.drawLine(mid - QPointF(0, 7), mid + QPointF(0, 7));
+            p.setPen(QPen(c.darker(140), 1));
+            p.setBrush(c);
+            drawMarker(p, e.shape, mid, kObservedSize);
+            break;
+        case LegendEntry::Sign::ZeroRow: {
+            p.setPen(QPen(kZeroRowColour, 1, Qt::DashLine));
+            p.drawLine(mid - QPointF(kSignWidth / 2, 0), mid + QPointF(kSignWidth / 2, 0));
+            const qreal step = 10;
+            qreal x = -step * (static_cast<qreal>(e.colours.size()) - 1) / 2;
+            for (const QColor &colour : e.colours) {
+                p.setPen(QPen(colour, 1.5));
+                p.setBrush(Qt::white);
+                drawMarker(p, QScatterSeries::MarkerShapeCircle, mid + QPointF(x, 0), kExactZeroSize - 1);
+                x += step;
+            }
+            break;
+        }
+        }
+    }
+
+    std::vector<LegendEntry> m_entries;
+    QFont m_font;
+    std::vector<QPointF> m_at; // top left of each entry
+    QSizeF m_size;
+    qreal m_rowHeight = 20;
+};
+
+QFont titleFontOf(const QChart &chart)
+{
+    QFont f = chart.titleFont();
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    f.setBold(true);
+    return f;
 }
 
-void hideFromLegend(QChart &chart, QAbstractSeries *series)
+QValueAxis *flippedBitsAxis(const MissChartTexts &texts)
 {
-    for (QLegendMarker *m : chart.legend()->markers(series))
-        m->setVisible(false);
-}
-
-} // namespace
-
-std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result)
-{
-    auto chart = std::make_unique<QChart>();
-    chart->setTitle(QStringLiteral("Generator %1H, frame %2 bytes (%3 data bytes)")
-                        .arg(QString::number(result.generator, 16).toUpper())
-                        .arg(result.dataBytes + 1)
-                        .arg(result.dataBytes));
-    QFont titleFont = chart->titleFont();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    titleFont.setBold(true);
-    chart->setTitleFont(titleFont);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // a line as a line, a point as a point
-
     auto *x = new QValueAxis;
-    x->setTitleText(QStringLiteral("flipped bits"));
+    x->setTitleText(texts.flippedBits);
     x->setRange(0.5, crc8::kMaxErrorBits + 0.5);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(1);
     x->setTickInterval(1);
     x->setLabelFormat(QStringLiteral("%d"));
     x->setMinorTickCount(0);
-    chart->addAxis(x, Qt::AlignBottom);
+    return x;
+}
 
+QLogValueAxis *probabilityAxis(const MissChartTexts &texts, double low, double high)
+{
     auto *y = new QLogValueAxis;
-    y->setTitleText(QStringLiteral("miss probability (0 is not drawn)"));
+    y->setTitleText(texts.probability);
     y->setBase(10);
     y->setLabelFormat(QStringLiteral("%g"));
-    const double floorExp = std::floor(std::log10(lowestPositive(result)));
-    const double yMin = std::pow(10.0, std::min(floorExp, -1.0));
-    y->setRange(yMin * 0.999, 1); // a hair below the lowest power, so that it gets its label
+    y->setRange(low, high);
     y->setMinorTickCount(8);
-    chart->addAxis(y, Qt::AlignLeft);
+    return y;
+}
 
+// Keeps the legend under the plot as the chart changes size: the chart's bottom margin
+// makes room for as many rows as the width needs.
+void keepLegendUnderPlot(QChart *chart, RowLegend *legend)
+{
+    const QMargins base = chart->margins();
+    const auto arrange = [chart, legend, base] {
+        const QRectF area = chart->rect();
+        const qreal width = std::max<qreal>(80, area.width() - base.left() - base.right());
+        const qreal height = legend->arrange(width);
+        chart->setMargins(QMargins(base.left(), base.top(), base.right(), base.bottom() + qCeil(height) + 6));
+        legend->setPos(area.left() + base.left(), area.bottom() - base.bottom() - height);
+    };
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, arrange);
+    arrange();
+}
+
+double lowestPositive(const crc8::ExperimentResult &r)
+{
+    double low = 1;
+    for (const auto &o : r.outcomes)
+        for (const double v : {o.exact.value(), o.trials ? o.rate : 1.0, o.trials ? o.interval.low : 1.0,
+                               o.trials ? o.interval.high : 1.0})
+            if (v > 0)
+                low = std::min(low, v);
+    return low;
+}
+
+bool hasZero(const crc8::ExperimentResult &r)
+{
+    for (const auto &o : r.outcomes)
+        if (o.exact.value() <= 0 || (o.trials > 0 && (o.rate <= 0 || o.interval.low <= 0)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result, const MissChartTexts &texts)
+{
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(texts.title.arg(crc8::generatorText(result.generator))
+                        .arg(result.dataBytes + 1)
+                        .arg(result.dataBytes));
+    chart->setTitleFont(titleFontOf(*chart));
+    chart->legend()->setVisible(false); // RowLegend below takes its place
+
+    // The decades from the lowest non-zero value up to a little above 1, and under them
+    // the row of zeros when there is a zero to show.
+    const double lowExp = std::min(std::floor(std::log10(lowestPositive(result))), -1.0);
+    const double decades = -lowExp;
+    const bool zeroRow = hasZero(result);
+    const double zeroAt = std::pow(10.0, lowExp - 0.6);
+    const double yLow = zeroRow ? std::pow(10.0, lowExp - 0.9) : std::pow(10.0, lowExp) * 0.999; // 0.999: the lowest power keeps its label
+    const double yHigh = std::pow(10.0, 0.05 + 0.035 * decades); // a point at 1 is whole
+    auto *x = flippedBitsAxis(texts);
+    auto *y = probabilityAxis(texts, yLow, yHigh);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
     const auto attach = [&](QAbstractSeries *s) {
         chart->addSeries(s);
         s->attachAxis(x);
         s->attachAxis(y);
     };
+    const auto onLog = [&](double v) { return v > 0 ? v : zeroAt; };
 
-    const KindStyle styles[] = {
-        {ErrorKind::Random, QStringLiteral("random"), kRandomColour, -0.12},
-        {ErrorKind::Burst, QStringLiteral("burst"), kBurstColour, 0.12},
-    };
-    for (const auto &style : styles) {
-        // A line joins neighbouring counts only: across a 0, which the axis cannot
-        // show, it would claim values that are not there.
-        std::vector<QLineSeries *> exact;
-        int previous = -1;
+    QLineSeries *zeroLine = nullptr;
+    if (zeroRow) {
+        zeroLine = new QLineSeries;
+        zeroLine->setPen(QPen(kZeroRowColour, 1, Qt::DashLine));
+        zeroLine->append(0.5, zeroAt);
+        zeroLine->append(crc8::kMaxErrorBits + 0.5, zeroAt);
+        attach(zeroLine);
+    }
+
+    std::vector<LegendEntry> legend;
+    std::vector<QColor> zeroColours;
+    for (const auto &style : kStyles) {
+        auto *exact = new QLineSeries;
+        exact->setPen(QPen(style.colour, 2));
+        exact->setPointsVisible(true);
+        auto *exactZero = new QScatterSeries;
+        exactZero->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        exactZero->setMarkerSize(kExactZeroSize);
+        exactZero->setColor(Qt::white);
+        exactZero->setBorderColor(style.colour);
         auto *observed = new QScatterSeries;
-        observed->setName(style.name + QStringLiteral(", observed (95 % interval)"));
         observed->setColor(style.colour);
         observed->setBorderColor(style.colour.darker(140));
-        observed->setMarkerSize(8);
-        observed->setMarkerShape(style.kind == ErrorKind::Random ? QScatterSeries::MarkerShapeCircle
-                                                                 : QScatterSeries::MarkerShapeRectangle);
+        observed->setMarkerSize(kObservedSize);
+        observed->setMarkerShape(style.shape);
         std::vector<QLineSeries *> bars;
         for (const auto &o : result.outcomes) {
             if (o.model.kind != style.kind)
                 continue;
             const double at = o.model.bits;
-            if (o.exact.value() > 0) {
-                if (exact.empty() || o.model.bits != previous + 1) {
-                    exact.push_back(new QLineSeries);
-                    exact.back()->setPen(QPen(style.colour, 2));
-                    exact.back()->setPointsVisible(true);
-                }
-                exact.back()->append(at, o.exact.value());
-                previous = o.model.bits;
-            }
+            if (o.exact.value() > 0)
+                exact->append(at, o.exact.value()); // one line through every non-zero value
+            else
+                exactZero->append(at, zeroAt);
             if (o.trials == 0)
                 continue;
-            if (o.rate > 0)
-                observed->append(at + style.offset, o.rate);
+            observed->append(at + style.offset, onLog(o.rate));
             auto *bar = new QLineSeries;
             bar->setPen(QPen(style.colour.darker(120), 1.5));
-            bar->append(at + style.offset, std::max(o.interval.low, yMin));
-            bar->append(at + style.offset, o.interval.high);
+            bar->append(at + style.offset, onLog(o.interval.low));
+            bar->append(at + style.offset, onLog(o.interval.high));
             bars.push_back(bar);
         }
-        if (exact.empty() && observed->count() == 0 && bars.empty()) {
-            delete observed;
-            continue;
+        const bool isRandom = style.kind == ErrorKind::Random;
+        if (exact->count() > 0) {
+            attach(exact);
+            legend.push_back({LegendEntry::Sign::Line, isRandom ? texts.randomExact : texts.burstExact, {style.colour}});
+        } else {
+            delete exact;
         }
-        for (std::size_t i = 0; i < exact.size(); ++i) {
-            exact[i]->setName(style.name + QStringLiteral(", exact"));
-            attach(exact[i]);
-            if (i > 0)
-                hideFromLegend(*chart, exact[i]);
-        }
-        for (auto *bar : bars) {
+        for (auto *bar : bars)
             attach(bar);
-            hideFromLegend(*chart, bar);
+        if (observed->count() > 0) {
+            attach(observed);
+            legend.push_back({LegendEntry::Sign::Observed, isRandom ? texts.randomObserved : texts.burstObserved,
+                              {style.colour}, style.shape});
+        } else {
+            delete observed;
         }
-        attach(observed);
+        if (exactZero->count() > 0) {
+            attach(exactZero);
+            zeroColours.push_back(style.colour);
+        } else {
+            delete exactZero;
+        }
     }
+    if (!zeroColours.empty())
+        legend.push_back({LegendEntry::Sign::ZeroRow, texts.exactZero, zeroColours});
+
+    if (zeroLine) {
+        // The row's label where the axis has its own, left of the plot.
+        auto *label = new QGraphicsSimpleTextItem(texts.zeroRow, chart.get());
+        label->setFont(y->labelsFont());
+        label->setBrush(y->labelsBrush());
+        QChart *c = chart.get();
+        QObject::connect(c, &QChart::plotAreaChanged, c, [c, label, zeroLine, zeroAt](const QRectF &plot) {
+            const QPointF p = c->mapToPosition(QPointF(1, zeroAt), zeroLine);
+            const QRectF r = label->boundingRect();
+            label->setPos(plot.left() - r.width() - 7, p.y() - r.height() / 2);
+        });
+    }
+    keepLegendUnderPlot(chart.get(), new RowLegend(std::move(legend), chart->legend()->font(), chart.get()));
     return chart;
 }
+
+std::unique_ptr<QChart> emptyMissChart(const MissChartTexts &texts)
+{
+    auto chart = std::make_unique<QChart>();
+    chart->legend()->setVisible(false);
+    auto *x = flippedBitsAxis(texts);
+    auto *y = probabilityAxis(texts, 0.0000999, std::pow(10.0, 0.2));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    // An axis without a series draws no grid; an invisible one gives it its grid.
+    auto *frame = new QLineSeries;
+    frame->setPen(Qt::NoPen);
+    frame->append(1, 0.001);
+    chart->addSeries(frame);
+    frame->attachAxis(x);
+    frame->attachAxis(y);
+
+    // The hint on a plain box of its own, so the grid does not run through its words.
+    auto *box = new QGraphicsRectItem(chart.get());
+    box->setBrush(Qt::white);
+    box->setPen(QPen(QColor(0xC8, 0xC8, 0xC8)));
+    box->setZValue(10);
+    auto *hint = new QGraphicsSimpleTextItem(texts.emptyHint, box);
+    QFont font = chart->titleFont();
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    hint->setFont(font);
+    hint->setBrush(QColor(0x40, 0x40, 0x40));
+    const QRectF text = hint->boundingRect();
+    constexpr qreal pad = 10;
+    box->setRect(QRectF(0, 0, text.width() + 2 * pad, text.height() + 2 * pad));
+    hint->setPos(pad, pad);
+    QObject::connect(chart.get(), &QChart::plotAreaChanged, chart.get(), [box](const QRectF &plot) {
+        box->setPos(plot.center() - box->rect().center());
+    });
+    return chart;
+}
+
+namespace {
+
+// Writes `path` through a temporary file that is renamed into place once complete, so
+// a failed write (a full disk, a lost mount) leaves no cut file behind and an older
+// file as it was. A path that leads to something other than a regular file (a
+// device, a pipe) cannot be replaced and is written directly, checked all the same.
+bool writeFile(const QString &path, const QByteArray &bytes, QString *why)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile file(path);
+        const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+        *why = file.errorString();
+        return ok;
+    }
+    QSaveFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    *why = file.errorString();
+    return ok;
+}
+
+} // namespace
 
 bool saveChart(QChart &chart, const QString &path, QSize size, QString *error)
 {
     QGraphicsScene scene;
     scene.addItem(&chart);
     chart.setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+    // The chart lays itself out on posted events (a hidden legend, new margins): let it,
+    // or the picture shows the layout of before.
+    QCoreApplication::sendPostedEvents();
     const QRectF area(QPointF(0, 0), QSizeF(size));
 
+    // The picture is made in memory first: an encoder that meets a full disk halfway
+    // tells of it in its own words, or not at all.
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
     bool ok = true;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(chart.title());
+        QSvgGenerator generator;
+        generator.setOutputDevice(&picture);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(chart.title());
         QPainter painter;
-        ok = painter.begin(&svg);
+        ok = painter.begin(&generator);
         if (ok) {
             scene.render(&painter, area, area);
-            painter.end();
+            ok = painter.end();
         }
-        ok = ok && QFile::exists(path);
     } else {
         QImage image(size, QImage::Format_ARGB32);
         image.fill(Qt::white);
@@ -173,10 +454,12 @@ bool saveChart(QChart &chart, const QString &path, QSize size, QString *error)
         painter.setRenderHint(QPainter::Antialiasing);
         scene.render(&painter, area, area);
         painter.end();
-        ok = image.save(path, "PNG");
+        ok = image.save(&picture, "PNG");
     }
     scene.removeItem(&chart); // the scene must not delete the caller's chart
+    QString why = QStringLiteral("the picture could not be made");
+    ok = ok && writeFile(path, picture.data(), &why);
     if (!ok && error)
-        *error = QStringLiteral("cannot write %1").arg(path);
+        *error = QStringLiteral("cannot write %1: %2").arg(path, why);
     return ok;
 }

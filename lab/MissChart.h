@@ -1,15 +1,18 @@
 #pragma once
 // The chart of an experiment: miss probability against the number of flipped bits on
-// a logarithmic axis, the exact values as lines and the observed rates as points with
-// their 95 % interval bars, random and burst errors in two colours. The command-line
-// lab writes it to a file; a window shows the very same chart in a QChartView.
+// a logarithmic axis, the exact values as one line a kind through every non-zero value
+// and the observed rates as points with their 95 % interval bars, random and burst
+// errors in two colours. The command-line lab writes it to a file; the lab window
+// shows the very same chart in a QChartView.
 //
-//   std::unique_ptr<QChart> chart = missChart(result);
+//   std::unique_ptr<QChart> chart = missChart(result);          // English texts
 //   QString error;
 //   saveChart(*chart, QStringLiteral("plot.png"), QSize(900, 600), &error);
 //
-// A probability of 0 has no place on a logarithmic axis: such values are not drawn
-// (the y axis title says so), and an interval reaching down to 0 ends at the axis.
+// A probability of 0 has no place on a logarithmic axis: when there is one, a row
+// marked "0" lies under the axis's lowest decade, and exact values, observed rates and
+// interval ends of 0 are drawn on it. The y axis reaches a little above 1, so a point
+// at 1 is whole. The legend lies under the plot in as many rows as the width needs.
 // Needs a QApplication (charts are graphics widgets).
 #include "core/Experiment.h"
 
@@ -19,9 +22,28 @@
 
 #include <memory>
 
-std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result);
+// Every text the chart shows. The defaults are the English of crc8-lab; a window
+// passes its own translated texts.
+struct MissChartTexts {
+    QString title = QStringLiteral("Generator %1, frame %2 bytes (%3 data bytes)"); // word ("107H"), frame, data
+    QString flippedBits = QStringLiteral("flipped bits");
+    QString probability = QStringLiteral("miss probability");
+    QString randomExact = QStringLiteral("random: exact");
+    QString randomObserved = QStringLiteral("random: observed, 95 % interval");
+    QString burstExact = QStringLiteral("burst: exact");
+    QString burstObserved = QStringLiteral("burst: observed, 95 % interval");
+    QString zeroRow = QStringLiteral("0");                              // the label of the row of zeros
+    QString exactZero = QStringLiteral("exact value 0 (row 0)");          // legend entry of a zero on that row
+    QString emptyHint = QStringLiteral("Run an experiment to see its chart here.");
+};
+
+std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result, const MissChartTexts &texts = {});
+
+// The chart before the first run: the axes and, in the middle of the plot, texts.emptyHint.
+std::unique_ptr<QChart> emptyMissChart(const MissChartTexts &texts = {});
 
 // Renders the chart to `path`, an SVG picture when it ends in ".svg" (any case) and
-// a PNG picture otherwise. False with a reason in `error` when the file cannot be
-// written.
+// a PNG picture otherwise. The file appears whole or not at all (a temporary file
+// renamed into place). False with one line in `error` ("cannot write PATH: reason")
+// when it cannot be written.
 bool saveChart(QChart &chart, const QString &path, QSize size, QString *error);

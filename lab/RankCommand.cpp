@@ -9,27 +9,40 @@
 #include <cstdio>
 #include <limits>
 
-using namespace crc8;
-
+namespace crc8::lab {
 namespace {
 
-struct BadArgument {
-    QString text;
+// rank's own options. --kind and --errors share experiment's names and take a value as
+// there, with rank's own meaning: one kind, one number of bits.
+struct RankOptions {
+    QCommandLineOption kind{{QStringLiteral("k"), QStringLiteral("kind")},
+                            QStringLiteral("Error kind: random or burst (default random)."), QStringLiteral("kind"),
+                            QStringLiteral("random")};
+    QCommandLineOption errors{{QStringLiteral("e"), QStringLiteral("errors")},
+                              QStringLiteral("Flipped bits of the model, random 1 to 12, burst 3 to 12."),
+                              QStringLiteral("count")};
+    QCommandLineOption worst{QStringLiteral("worst"),
+                             QStringLiteral("The worst case over every number of bits of the kind (the default "
+                                            "without --errors).")};
+    QCommandLineOption top{QStringLiteral("top"), QStringLiteral("Only the first N words (default all 256)."),
+                           QStringLiteral("count")};
 };
 
-void print(const QString &s) { std::fputs(s.toUtf8().constData(), stdout); }
+const RankOptions &own()
+{
+    static const RankOptions o;
+    return o;
+}
 
 // "107", as analyze writes a word in its tables.
 QString bareWord(int word) { return generatorText(word).chopped(1); }
-
-QString described(const QString &value) { return value.isEmpty() ? QStringLiteral("an empty value") : value; }
 
 int wholeNumber(const QString &text, int low, int high, const QString &what)
 {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     if (!ok || n < low || n > high)
-        throw BadArgument{QStringLiteral("%1, not %2").arg(what, described(text))};
+        throw ArgumentError{QStringLiteral("%1, not %2").arg(what, shown(text))};
     return n;
 }
 
@@ -40,38 +53,28 @@ struct Request {
     bool tsv = false;
 };
 
-Request parse(const QCommandLineParser &parser)
+Request parse(const Invocation &in)
 {
-    const QStringList given = parser.optionNames();
-    const auto isSet = [&given](const char *name) { return given.contains(QLatin1String(name)); };
-    if (isSet("generator") || isSet("g"))
-        throw BadArgument{QStringLiteral("rank ranks every word and takes no --generator")};
-    if (!isSet("data-bytes") && !isSet("d"))
-        throw BadArgument{QStringLiteral("rank needs --data-bytes")};
-
+    const RankOptions &o = own();
     Request r;
-    r.dataBytes = wholeNumber(parser.value(QStringLiteral("data-bytes")), 1, kMaxDataLength,
-                              QStringLiteral("data bytes must be 1 to %1").arg(kMaxDataLength));
-    const QString kind = parser.value(QStringLiteral("kind"));
+    r.dataBytes = parseDataBytes(in.required(options().dataBytes));
+    const QString kind = in.value(o.kind);
     if (kind != QStringLiteral("random") && kind != QStringLiteral("burst"))
-        throw BadArgument{QStringLiteral("kind must be random or burst, not %1").arg(described(kind))};
+        throw ArgumentError{QStringLiteral("kind must be random or burst, not %1").arg(shown(kind))};
     r.by.kind = kind == QStringLiteral("random") ? ErrorKind::Random : ErrorKind::Burst;
-    const bool errors = isSet("errors") || isSet("e");
-    if (errors && parser.isSet(QStringLiteral("worst")))
-        throw BadArgument{QStringLiteral("--errors and --worst exclude each other")};
-    if (errors)
+    if (in.isSet(o.errors) && in.isSet(o.worst))
+        throw ArgumentError{QStringLiteral("--errors and --worst exclude each other")};
+    if (in.isSet(o.errors))
         r.by.bits = r.by.kind == ErrorKind::Random
-            ? wholeNumber(parser.value(QStringLiteral("errors")), 1, kMaxErrorBits,
+            ? wholeNumber(in.value(o.errors), 1, kMaxErrorBits,
                           QStringLiteral("random errors must be 1 to %1 bits").arg(kMaxErrorBits))
-            : wholeNumber(parser.value(QStringLiteral("errors")), 3, kMaxErrorBits,
+            : wholeNumber(in.value(o.errors), 3, kMaxErrorBits,
                           QStringLiteral("burst errors must be 3 to %1 bits").arg(kMaxErrorBits));
-    if (parser.isSet(QStringLiteral("top")))
-        r.top = wholeNumber(parser.value(QStringLiteral("top")), 1, std::numeric_limits<int>::max(),
+    if (in.isSet(o.top))
+        r.top = wholeNumber(in.value(o.top), 1, std::numeric_limits<int>::max(),
                             QStringLiteral("top must be a whole number from 1"));
-    const QString format = parser.value(QStringLiteral("format"));
-    if (format != QStringLiteral("text") && format != QStringLiteral("tsv"))
-        throw BadArgument{QStringLiteral("format must be text or tsv, not %1").arg(described(format))};
-    r.tsv = format == QStringLiteral("tsv");
+    r.tsv = parseFormat(in.value(options().format), {QStringLiteral("text"), QStringLiteral("tsv")})
+            == QStringLiteral("tsv");
     return r;
 }
 
@@ -139,27 +142,13 @@ void printText(const Request &r, const std::vector<MissTable> &tables, const std
 
 QList<QCommandLineOption> rankOptions()
 {
-    return {
-        {{QStringLiteral("k"), QStringLiteral("kind")}, QStringLiteral("Error kind: random or burst (default random)."),
-         QStringLiteral("kind"), QStringLiteral("random")},
-        {{QStringLiteral("e"), QStringLiteral("errors")},
-         QStringLiteral("Flipped bits of the model, random 1 to 12, burst 3 to 12."), QStringLiteral("count")},
-        {QStringLiteral("worst"),
-         QStringLiteral("The worst case over every number of bits of the kind (the default without --errors).")},
-        {QStringLiteral("top"), QStringLiteral("Only the first N words (default all 256)."), QStringLiteral("count")},
-    };
+    const RankOptions &o = own();
+    return {options().dataBytes, options().format, o.kind, o.errors, o.worst, o.top};
 }
 
-int runRank(const QCommandLineParser &parser, QString *error)
+int rankCommand(const Invocation &in)
 {
-    Request r;
-    try {
-        r = parse(parser);
-    } catch (const BadArgument &e) {
-        if (error)
-            *error = e.text;
-        return -1;
-    }
+    const Request r = parse(in);
     const std::vector<MissTable> tables = tablesOfAllWords(r.dataBytes);
     const std::vector<RankedWord> ranking = rankWords(tables, r.by);
     const std::size_t rows = std::min(ranking.size(), static_cast<std::size_t>(r.top));
@@ -179,3 +168,5 @@ int runRank(const QCommandLineParser &parser, QString *error)
     }
     return 0;
 }
+
+} // namespace crc8::lab

@@ -3,16 +3,12 @@
 // model (or the worst case over a kind), exactly, as text or as a table.
 //
 //   crc8-lab rank --data-bytes 3 --kind random --errors 4 --top 10 --format tsv
-//
-// main() parses the command line and hands the parser over; the options below are the
-// ones rank takes besides --data-bytes and --format.
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QList>
-#include <QString>
+#include "lab/Cli.h"
 
+namespace crc8::lab {
+
+// The options of rank's row in the table: --data-bytes, --format and its own.
 QList<QCommandLineOption> rankOptions();
+int rankCommand(const Invocation &in);
 
-// Prints the ranking on stdout and returns the exit code; for bad arguments returns
-// -1 with one line in *error and prints nothing.
-int runRank(const QCommandLineParser &parser, QString *error);
+} // namespace crc8::lab

@@ -2,8 +2,12 @@
 // the program itself with no display.
 #include "app/CommandLine.h"
 #include "app/Messages.h"
+#include "app/Zoom.h"
+#include "forms/Settings.h"
 
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -29,7 +33,15 @@ class TestCommandLine : public QObject
         return p;
     }
 
+    QTemporaryDir m_settings;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
+
     void parse_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -83,6 +95,123 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QString, language);
         QCOMPARE(parseCommandLine(QStringList{u"crc8"_s} + arguments).language, language);
+    }
+
+    void zoom_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("zoom");   // 0: not given
+        QTest::addColumn<QString>("error"); // the whole output of a refusal
+        const QString refused = u"crc8: --zoom takes a percentage from 100 to 300, not "_s;
+        QTest::newRow("not given") << QStringList{} << 0 << QString();
+        QTest::newRow("200") << QStringList{u"--zoom"_s, u"200"_s} << 200 << QString();
+        QTest::newRow("100 and 300, the ends") << QStringList{u"--zoom=100"_s, u"-zoom"_s, u"300"_s} << 300 << QString();
+        QTest::newRow("150%, with its sign") << QStringList{u"--zoom=150%"_s} << 150 << QString();
+        QTest::newRow("99") << QStringList{u"--zoom"_s, u"99"_s} << 0 << refused + u"'99'\n"_s;
+        QTest::newRow("301") << QStringList{u"--zoom=301"_s} << 0 << refused + u"'301'\n"_s;
+        QTest::newRow("a fraction") << QStringList{u"--zoom"_s, u"1.5"_s} << 0 << refused + u"'1.5'\n"_s;
+        QTest::newRow("a word") << QStringList{u"--zoom"_s, u"big"_s} << 0 << refused + u"'big'\n"_s;
+        QTest::newRow("empty") << QStringList{u"--zoom="_s} << 0 << refused + u"an empty value\n"_s;
+    }
+
+    void zoom()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, zoom);
+        QFETCH(QString, error);
+        const StartOptions o = parseCommandLine(QStringList{u"crc8"_s} + arguments);
+        if (error.isEmpty()) {
+            QVERIFY(o.action == StartOptions::Start);
+            QCOMPARE(o.zoom, zoom);
+        } else {
+            QVERIFY(o.action == StartOptions::Print);
+            QCOMPARE(o.exitCode, 2);
+            QCOMPARE(o.text, error);
+        }
+    }
+
+    // --zoom wins; without it the zoom chosen in the lab, unless the file says nonsense.
+    void startZoom_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<QVariant>("remembered");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("given, over the remembered one") << 200 << QVariant(150) << 200;
+        QTest::newRow("remembered") << 0 << QVariant(150) << 150;
+        QTest::newRow("nothing remembered") << 0 << QVariant() << 100;
+        QTest::newRow("remembered past 300") << 0 << QVariant(500) << 100;
+        QTest::newRow("remembered as a word") << 0 << QVariant(u"big"_s) << 100;
+    }
+
+    void startZoom()
+    {
+        QFETCH(int, given);
+        QFETCH(QVariant, remembered);
+        QFETCH(int, zoom);
+        {
+            QSettings file(QSettings::NativeFormat, QSettings::UserScope, u"crc8"_s, u"crc8"_s);
+            file.remove(u"zoom"_s);
+            if (remembered.isValid())
+                file.setValue(u"zoom"_s, remembered);
+        }
+        StartOptions o;
+        o.zoom = given;
+        QCOMPARE(::startZoom(o), zoom);
+    }
+
+    void rememberedZoomIsKept()
+    {
+        rememberZoom(250);
+        QCOMPARE(rememberedZoom(), 250);
+        QVERIFY(QFile::exists(m_settings.filePath(u"crc8/crc8.conf"_s)));
+    }
+
+    // The zoom multiplies the scale the user's environment already asks of Qt.
+    void scaleFactor_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QByteArray>("environment"); // null: unset
+        QTest::addColumn<QByteArray>("factor");      // null: leave the variable alone
+        QTest::newRow("100 %, nothing set") << 100 << QByteArray() << QByteArray();
+        QTest::newRow("100 %, the user's 1.4 stays") << 100 << QByteArray("1.4") << QByteArray();
+        QTest::newRow("200 %") << 200 << QByteArray() << QByteArray("2");
+        QTest::newRow("125 %") << 125 << QByteArray() << QByteArray("1.25");
+        QTest::newRow("150 % of the user's 1.4") << 150 << QByteArray("1.4") << QByteArray("2.1");
+        QTest::newRow("a setting Qt ignores counts as 1") << 200 << QByteArray("big") << QByteArray("2");
+        QTest::newRow("and so does 0") << 200 << QByteArray("0") << QByteArray("2");
+    }
+
+    void scaleFactor()
+    {
+        QFETCH(int, percent);
+        QFETCH(QByteArray, environment);
+        QFETCH(QByteArray, factor);
+        const auto env = environment.isNull() ? std::nullopt : std::optional<QByteArray>(environment);
+        const auto expected = factor.isNull() ? std::nullopt : std::optional<QByteArray>(factor);
+        QCOMPARE(scaleFactorFor(percent, env), expected);
+    }
+
+    void zoomAtStartPutsTheVariableBack_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // null: unset
+        QTest::newRow("unset") << QByteArray();
+        QTest::newRow("the user's 1.5") << QByteArray("1.5");
+    }
+
+    void zoomAtStartPutsTheVariableBack()
+    {
+        QFETCH(QByteArray, before);
+        if (before.isNull())
+            qunsetenv("QT_SCALE_FACTOR");
+        else
+            qputenv("QT_SCALE_FACTOR", before);
+        {
+            ZoomAtStart zoom(200);
+            QCOMPARE(qgetenv("QT_SCALE_FACTOR"), before.isNull() ? QByteArray("2") : QByteArray("3"));
+        }
+        QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), !before.isNull());
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), before.isNull() ? QByteArray() : before);
+        qunsetenv("QT_SCALE_FACTOR");
     }
 
     void harmless_data()
@@ -150,6 +279,18 @@ private Q_SLOTS:
         QCOMPARE(p->exitStatus(), QProcess::NormalExit); // not Qt's abort
         QCOMPARE(p->exitCode(), 1);
         QCOMPARE(QString::fromLocal8Bit(p->readAllStandardError()), noDisplayLine(display) + u'\n');
+        QCOMPARE(p->readAllStandardOutput(), QByteArray());
+    }
+
+    // Refused before any window is tried: one line, exit code 2, with or without a display.
+    void badZoomRefusedByTheProgram()
+    {
+        const auto p = run({u"--zoom"_s, u"50"_s}, {});
+        QVERIFY(p->waitForFinished(30000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 2);
+        QCOMPARE(QString::fromLocal8Bit(p->readAllStandardError()),
+                 u"crc8: --zoom takes a percentage from 100 to 300, not '50'\n"_s);
         QCOMPARE(p->readAllStandardOutput(), QByteArray());
     }
 

@@ -12,6 +12,7 @@
 #include <numeric>
 
 using namespace crc8;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -87,6 +88,9 @@ private Q_SLOTS:
     void distanceLimitsAgreeWithExactValues_data();
     void distanceLimitsAgreeWithExactValues();
     void factorsMultiplyBackToTheWord();
+    void repeatedFactors_data();
+    void repeatedFactors();
+    void wordPeriodIsTheLcmOfItsFactors();
     void fastAndPlainPathsAgreeTrialForTrial_data();
     void fastAndPlainPathsAgreeTrialForTrial();
     void experimentLandsInsideItsIntervals();
@@ -329,6 +333,64 @@ void TestLab::factorsMultiplyBackToTheWord()
                 product = r;
             }
         QCOMPARE(product, word);
+    }
+}
+
+// f^m has period(f) times the least power of 2 >= m, and is never primitive for m >= 2.
+void TestLab::repeatedFactors_data()
+{
+    QTest::addColumn<int>("word");
+    QTest::addColumn<QString>("factors");
+    QTest::addColumn<QString>("periods"); // of each factor, "-" for x
+    QTest::addColumn<QString>("primitive");
+    QTest::addColumn<qulonglong>("period"); // of the word
+    QTest::newRow("x^4 (x+1)^2 (x^2+x+1)") << 0x1B0 << u"x^4(x+1)^2(x^2+x+1)"_s << u"- 2 3"_s << u"no no yes"_s
+                                             << 0ull;
+    QTest::newRow("(x+1)^8") << 0x101 << u"(x+1)^8"_s << u"8"_s << u"no"_s << 8ull;
+    QTest::newRow("(x+1)^4 (x^2+x+1)^2") << 0x145 << u"(x+1)^4(x^2+x+1)^2"_s << u"4 6"_s << u"no no"_s << 12ull;
+    QTest::newRow("(x+1)^3 (x^5+x^2+1)") << 0x1D3 << u"(x+1)^3(x^5+x^2+1)"_s << u"4 31"_s << u"no yes"_s << 124ull;
+}
+
+void TestLab::repeatedFactors()
+{
+    QFETCH(int, word);
+    QFETCH(QString, factors);
+    QFETCH(QString, periods);
+    QFETCH(QString, primitive);
+    QFETCH(qulonglong, period);
+    const GeneratorProfile p = analyzeGenerator(word);
+    QCOMPARE(QString::fromStdString(factorsText(p)), factors);
+    QStringList got, prim;
+    for (const FactorProfile &f : p.factors) {
+        got << (f.period ? QString::number(f.period) : u"-"_s);
+        prim << (f.primitive ? u"yes"_s : u"no"_s);
+    }
+    QCOMPARE(got.join(u' '), periods);
+    QCOMPARE(prim.join(u' '), primitive);
+    QCOMPARE(p.period, std::uint64_t{period});
+    QVERIFY(!p.primitive);
+}
+
+// Against the least e with P dividing x^e - 1, found by stepping through the powers of
+// x: for every factor power f^m of every word with a constant term, and for the word.
+void TestLab::wordPeriodIsTheLcmOfItsFactors()
+{
+    const auto times = [](gf2::Poly a, gf2::Poly b) {
+        gf2::Poly r = 0;
+        for (; b != 0; b >>= 1, a <<= 1)
+            if (b & 1u)
+                r ^= a;
+        return r;
+    };
+    for (int word = 0x101; word <= 0x1FF; word += 2) {
+        const GeneratorProfile p = analyzeGenerator(word);
+        for (const FactorProfile &f : p.factors) {
+            gf2::Poly power = 1;
+            for (int i = 0; i < f.multiplicity; ++i)
+                power = times(power, f.poly);
+            QCOMPARE(f.period, gf2::period(power));
+        }
+        QCOMPARE(p.period, gf2::period(static_cast<gf2::Poly>(word)));
     }
 }
 

@@ -1,4 +1,6 @@
 // crc8-lab as a user runs it: its outputs, its pictures and its refusals.
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,6 +38,11 @@ private Q_SLOTS:
     void analyzeThePresets();
     void experimentTableIsReproducible();
     void plotPictures();
+    void plotFolderCheckedFirst();
+    void failedWrites_data();
+    void failedWrites();
+    void optionsAnywhere_data();
+    void optionsAnywhere();
     void helpAndVersion();
 };
 
@@ -58,9 +65,9 @@ void TestLabCli::badArguments_data()
     QTest::newRow("zero trials") << QStringLiteral("experiment -g 107 -d 3 --trials 0")
                                  << QStringLiteral("trials must be 1 to 10^12, not 0");
     QTest::newRow("unknown subcommand") << QStringLiteral("simulate -g 107")
-                                        << QStringLiteral("unknown subcommand simulate (expected, analyze or experiment)");
+                                        << QStringLiteral("unknown subcommand simulate (expected, analyze, experiment or rank)");
     QTest::newRow("no subcommand") << QStringLiteral("-g 107")
-                                   << QStringLiteral("missing subcommand: expected, analyze or experiment (see --help)");
+                                   << QStringLiteral("missing subcommand: expected, analyze, experiment or rank (see --help)");
     QTest::newRow("option of another subcommand") << QStringLiteral("analyze -g 107 --trials 5")
                                                   << QStringLiteral("Unknown option 'trials'.");
     QTest::newRow("format") << QStringLiteral("analyze -g 107 --format csv")
@@ -78,6 +85,16 @@ void TestLabCli::badArguments_data()
                           << QStringLiteral("seed must be a whole number 0 to 2^64-1, not -1");
     QTest::newRow("plot file") << exp + QStringLiteral("--plot chart.jpg")
                                << QStringLiteral("the plot file must end in .png or .svg, not chart.jpg");
+    QTest::newRow("empty word") << QStringLiteral("analyze --generator=")
+                                << QStringLiteral("generator word must be 100H to 1FFH, not an empty value");
+    QTest::newRow("empty length") << QStringLiteral("expected -g 107 --data-bytes=")
+                                  << QStringLiteral("data bytes must be 1 to 167, not an empty value");
+    QTest::newRow("empty format") << QStringLiteral("analyze -g 107 --format=")
+                                  << QStringLiteral("format must be text or tsv, not an empty value");
+    QTest::newRow("empty plot file") << exp + QStringLiteral("--plot=")
+                                     << QStringLiteral("the plot file must end in .png or .svg, not an empty value");
+    QTest::newRow("subcommand after an option of another")
+        << QStringLiteral("--trials 5 analyze -g 107") << QStringLiteral("Unknown option 'trials'.");
 }
 
 void TestLabCli::badArguments()
@@ -121,6 +138,13 @@ void TestLabCli::analyzeThePresets()
                                             "Factors over GF(2): (x+1)(x^7+x^6+x^5+x^3+x^2+x+1)\n")));
     QVERIFY(b.out.contains(QStringLiteral("Check value (CRC of \"123456789\"): A2H")));
     QVERIFY(b.out.contains(QStringLiteral("Period: 127")));
+
+    const Run c = lab(split(QStringLiteral("analyze -g 1B0 --format tsv"))); // x^4 (x+1)^2 (x^2+x+1)
+    QCOMPARE(c.exitCode, 0);
+    QVERIFY(c.out.contains(QStringLiteral("factor_periods\t- 2 3\n")));
+    const Run d = lab(split(QStringLiteral("analyze -g 101"))); // (x+1)^8
+    QVERIFY(d.out.contains(QStringLiteral("  (x+1)^8                        period 8\n")));
+    QVERIFY(d.out.contains(QStringLiteral("Period: 8 (the least e with G dividing x^e-1); not primitive.")));
 }
 
 void TestLabCli::experimentTableIsReproducible()
@@ -158,12 +182,103 @@ void TestLabCli::plotPictures()
     QVERIFY(text.contains("<svg"));
     QVERIFY(text.contains("Generator 131H, frame 21 bytes (20 data bytes)"));
 
-    const Run r = lab(args + QStringList{dir.filePath(QStringLiteral("no/such/folder/miss.png"))});
-    QCOMPARE(r.exitCode, 1);
-    const QStringList errLines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts); // Qt may warn first
-    QVERIFY(!errLines.isEmpty());
-    QVERIFY(errLines.constLast().startsWith(QStringLiteral("crc8-lab: cannot write ")));
-    QVERIFY(r.out.startsWith(QStringLiteral("Generator 131H"))); // the results come first all the same
+}
+
+// A run may take minutes: a plot file that cannot be written is refused before it.
+void TestLabCli::plotFolderCheckedFirst()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
+    const QStringList args = split(QStringLiteral("experiment -g 131 -d 20 -n 3000 --seed 1 --quiet --plot"));
+    const struct {
+        QString path, message;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("no/such/folder/miss.png")),
+         QStringLiteral("the plot file cannot be written: there is no folder %1")
+             .arg(dir.filePath(QStringLiteral("no/such/folder")))},
+        {dir.filePath(QStringLiteral("taken.png")),
+         QStringLiteral("the plot file %1 is a folder").arg(dir.filePath(QStringLiteral("taken.png")))},
+    };
+    for (const auto &c : cases) {
+        const Run r = lab(args + QStringList{c.path});
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err, QStringLiteral("crc8-lab: ") + c.message + u'\n');
+        QVERIFY(r.out.isEmpty()); // nothing ran
+    }
+}
+
+// A full disk: exit code 1, one line, and nothing left behind (the link still leads to
+// the device, no temporary file stays in the folder).
+void TestLabCli::failedWrites_data()
+{
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("target"); // linked to /dev/full in a scratch folder
+    QTest::addColumn<QString>("message");
+    const QString exp = QStringLiteral("experiment -g 107 -d 3 -n 2000 --errors 3-4 --seed 2 --quiet");
+    QTest::newRow("svg picture") << exp + QStringLiteral(" --plot x.svg") << QStringLiteral("x.svg")
+                                 << QStringLiteral("crc8-lab: cannot write x.svg: ");
+    QTest::newRow("png picture") << exp + QStringLiteral(" --plot x.png") << QStringLiteral("x.png")
+                                 << QStringLiteral("crc8-lab: cannot write x.png: ");
+    QTest::newRow("table on stdout") << QStringLiteral("expected -g 107 -d 3 --format tsv") << QString()
+                                     << QStringLiteral("crc8-lab: cannot write the output: No space left on device");
+}
+
+void TestLabCli::failedWrites()
+{
+    QFETCH(QString, args);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (!target.isEmpty())
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), dir.filePath(target)));
+
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    if (target.isEmpty())
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(CRC8_LAB_PATH), split(args));
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QStringList err = QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(err.size(), 1);
+    QVERIFY2(err.constFirst().startsWith(message), qPrintable(err.constFirst()));
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             target.isEmpty() ? QStringList() : QStringList{target});
+    if (!target.isEmpty()) {
+        QCOMPARE(QFileInfo(dir.filePath(target)).symLinkTarget(), QStringLiteral("/dev/full"));
+        QVERIFY(p.readAllStandardOutput().startsWith("Generator 107H")); // the results come first all the same
+    }
+    QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+// Options before, between and after the subcommand's name mean the same.
+void TestLabCli::optionsAnywhere_data()
+{
+    QTest::addColumn<QString>("usual");
+    QTest::addColumn<QString>("moved");
+    QTest::newRow("value option first") << QStringLiteral("analyze --generator 107 --format tsv")
+                                        << QStringLiteral("--format tsv analyze --generator 107");
+    QTest::newRow("short options first") << QStringLiteral("expected -g 131 -d 5")
+                                         << QStringLiteral("-g 131 -d 5 expected");
+    QTest::newRow("flag and joined value first")
+        << QStringLiteral("experiment -g 107 -d 3 -n 500 --errors 2-3 --seed 9 --threads 1 --format csv -q")
+        << QStringLiteral("-q --format=csv --seed 9 experiment -n 500 -g 107 --errors 2-3 -d 3 --threads 1");
+}
+
+void TestLabCli::optionsAnywhere()
+{
+    QFETCH(QString, usual);
+    QFETCH(QString, moved);
+    const Run a = lab(split(usual)), b = lab(split(moved));
+    QCOMPARE(a.exitCode, 0);
+    QCOMPARE(b.exitCode, 0);
+    QVERIFY(!a.out.isEmpty());
+    QCOMPARE(b.out, a.out);
+    QCOMPARE(b.err, a.err);
 }
 
 void TestLabCli::helpAndVersion()

@@ -5,6 +5,11 @@
 #include "tests/TestSupport.h"
 #include "core/Random.h"
 #include "forms/Lab.h"
+#include "forms/Startup.h"
+#include "forms/lab/ExpectedPage.h"
+#include "forms/lab/ExperimentPage.h"
+#include "forms/lab/MissesPage.h"
+#include "forms/lab/ProfilePage.h"
 
 #include <QChart>
 #include <QChartView>
@@ -48,7 +53,7 @@ private Q_SLOTS:
     {
         form = startMainWindow();
         lab = new TFormLab;
-        lab->watch(form);
+        linkLab(lab, form);
     }
     void cleanup()
     {
@@ -63,8 +68,8 @@ private Q_SLOTS:
         form->SBError_2bit->click();
         const QString label = form->StaticText3->text();
         lab->refresh();
-        QVERIFY2(lab->LabelExpected->text().contains(u"3/31"_s), qPrintable(lab->LabelExpected->text()));
-        QVERIFY(lab->LabelExpected->text().contains(u"9.677 %"_s));
+        QVERIFY2(lab->expectedPage()->LabelExpected->text().contains(u"3/31"_s), qPrintable(lab->expectedPage()->LabelExpected->text()));
+        QVERIFY(lab->expectedPage()->LabelExpected->text().contains(u"9.677 %"_s));
         QCOMPARE(form->StaticText3->text(), label); // reading the word wrote nothing
 
         crc8::seedRandom(2024);
@@ -72,21 +77,21 @@ private Q_SLOTS:
         for (int i = 0; i < 3000; ++i)
             form->BSendClick();
         lab->refresh();
-        QVERIFY2(lab->LabelSends->text().contains(u"3000"_s), qPrintable(lab->LabelSends->text()));
-        const QList<double> in = interval(lab->LabelInterval->text());
+        QVERIFY2(lab->expectedPage()->LabelSends->text().contains(u"3000"_s), qPrintable(lab->expectedPage()->LabelSends->text()));
+        const QList<double> in = interval(lab->expectedPage()->LabelInterval->text());
         QCOMPARE(in.size(), 2);
-        QVERIFY2(in[0] <= 3.0 / 31 && 3.0 / 31 <= in[1], qPrintable(lab->LabelInterval->text()));
+        QVERIFY2(in[0] <= 3.0 / 31 && 3.0 / 31 <= in[1], qPrintable(lab->expectedPage()->LabelInterval->text()));
 
         // Sends of another setting count apart: back to the first, the counts are still there.
         form->SBError_1bit->click();
         form->BSendClick();
         lab->refresh();
-        QVERIFY(!lab->LabelSends->text().contains(u"3000"_s));
+        QVERIFY(!lab->expectedPage()->LabelSends->text().contains(u"3000"_s));
         form->SBError_2bit->click();
         lab->refresh();
-        QVERIFY(lab->LabelSends->text().contains(u"3000"_s));
-        lab->ButtonResetCounts->click();
-        QVERIFY(lab->LabelSends->text().isEmpty() || !lab->LabelSends->text().contains(u"3000"_s));
+        QVERIFY(lab->expectedPage()->LabelSends->text().contains(u"3000"_s));
+        lab->expectedPage()->ButtonResetCounts->click();
+        QVERIFY(lab->expectedPage()->LabelSends->text().isEmpty() || !lab->expectedPage()->LabelSends->text().contains(u"3000"_s));
     }
 
     void plainWordsWhereThereIsNoNumber_data()
@@ -107,9 +112,9 @@ private Q_SLOTS:
         if (errors)
             form->SBError_3bit->click();
         lab->refresh();
-        QVERIFY2(lab->LabelExpected->text().contains(says), qPrintable(lab->LabelExpected->text()));
-        QVERIFY(!lab->LabelExpected->text().contains(u'%'));
-        QVERIFY(lab->LabelObserved->text().isEmpty());
+        QVERIFY2(lab->expectedPage()->LabelExpected->text().contains(says), qPrintable(lab->expectedPage()->LabelExpected->text()));
+        QVERIFY(!lab->expectedPage()->LabelExpected->text().contains(u'%'));
+        QVERIFY(lab->expectedPage()->LabelObserved->text().isEmpty());
     }
 
     void eachMissExplained()
@@ -119,10 +124,10 @@ private Q_SLOTS:
         form->BSendClick(); // E2 E2 63 5F: a miss
         form->BSendClick(); // caught
         lab->refresh();
-        QCOMPARE(lab->ListMisses->model()->rowCount(), 1);
+        QCOMPARE(lab->missesPage()->ListMisses->model()->rowCount(), 1);
         const QString record = form->Memo1->toPlainText().split(u'\n').last();
-        QCOMPARE(lab->ListMisses->model()->index(0, 0).data().toString(), record);
-        const QString text = lab->TextExplain->toPlainText();
+        QCOMPARE(lab->missesPage()->ListMisses->model()->index(0, 0).data().toString(), record);
+        const QString text = lab->missesPage()->TextExplain->toPlainText();
         for (const QString &line : {u"E(x) = x^31+x^25+x^24+x^23"_s, u"Q(x) = x^23"_s, u"R(x) = 0"_s,
                                     u"11100010 11100010 01100011 01011111"_s})
             QVERIFY2(text.contains(line), qPrintable(line + u"\n---\n"_s + text));
@@ -133,25 +138,25 @@ private Q_SLOTS:
         useCustomWord(0x100); // every damaged frame passes
         form->BSendClick();
         lab->refresh();
-        QCOMPARE(lab->ListMisses->model()->rowCount(), 2);
-        QVERIFY(lab->TextExplain->toPlainText().contains(u"x^8"_s));
-        QVERIFY(!lab->TextExplain->toPlainText().contains(u"Q(x) = x^23\n"_s));
-        lab->ListMisses->setCurrentIndex(lab->ListMisses->model()->index(0, 0));
-        QVERIFY(!lab->CheckFollow->isChecked());
-        QVERIFY(lab->TextExplain->toPlainText().contains(u"Q(x) = x^23"_s));
+        QCOMPARE(lab->missesPage()->ListMisses->model()->rowCount(), 2);
+        QVERIFY(lab->missesPage()->TextExplain->toPlainText().contains(u"x^8"_s));
+        QVERIFY(!lab->missesPage()->TextExplain->toPlainText().contains(u"Q(x) = x^23\n"_s));
+        lab->missesPage()->ListMisses->setCurrentIndex(lab->missesPage()->ListMisses->model()->index(0, 0));
+        QVERIFY(!lab->missesPage()->CheckFollow->isChecked());
+        QVERIFY(lab->missesPage()->TextExplain->toPlainText().contains(u"Q(x) = x^23"_s));
         form->BSendClick();
         lab->refresh();
-        QVERIFY(lab->TextExplain->toPlainText().contains(u"Q(x) = x^23"_s)); // stays on the pick
+        QVERIFY(lab->missesPage()->TextExplain->toPlainText().contains(u"Q(x) = x^23"_s)); // stays on the pick
     }
 
     void profileFollowsThePanel()
     {
         lab->refresh();
-        QVERIFY(lab->TextProfile->toPlainText().contains(u"107H"_s));
-        QVERIFY(lab->TextProfile->toPlainText().contains(u"CRC-8/SMBUS"_s));
+        QVERIFY(lab->profilePage()->TextProfile->toPlainText().contains(u"107H"_s));
+        QVERIFY(lab->profilePage()->TextProfile->toPlainText().contains(u"CRC-8/SMBUS"_s));
         useCustomWord(0x131);
         lab->refresh();
-        const QString text = lab->TextProfile->toPlainText();
+        const QString text = lab->profilePage()->TextProfile->toPlainText();
         QVERIFY(text.contains(u"131H"_s));
         QVERIFY(text.contains(u"(x+1)(x^7+x^6+x^5+x^3+x^2+x+1)"_s));
         QVERIFY(text.contains(u"A2H"_s));
@@ -161,54 +166,54 @@ private Q_SLOTS:
     {
         lab->show();
         QVERIFY(QTest::qWaitForWindowExposed(lab));
-        lab->ComboTrials->setCurrentIndex(lab->ComboTrials->count() - 1); // 10 000 000 per point
-        lab->ButtonRun->click();
-        QVERIFY(lab->experimentRunning());
-        QVERIFY(lab->ButtonCancel->isEnabled());
-        QVERIFY(!lab->ButtonRun->isEnabled());
+        lab->experimentPage()->ComboTrials->setCurrentIndex(lab->experimentPage()->ComboTrials->count() - 1); // 10 000 000 per point
+        lab->experimentPage()->ButtonRun->click();
+        QVERIFY(lab->experimentPage()->experimentRunning());
+        QVERIFY(lab->experimentPage()->ButtonCancel->isEnabled());
+        QVERIFY(!lab->experimentPage()->ButtonRun->isEnabled());
 
         // The window answers while it runs: a page switch and a click take effect at once.
         QTest::qWait(3 * TFormLab::kRefreshMs);
         lab->Tabs->setCurrentIndex(1);
-        QTest::mouseClick(lab->CheckFollow, Qt::LeftButton);
-        QVERIFY(!lab->CheckFollow->isChecked());
-        QVERIFY(lab->experimentRunning());
+        QTest::mouseClick(lab->missesPage()->CheckFollow, Qt::LeftButton);
+        QVERIFY(!lab->missesPage()->CheckFollow->isChecked());
+        QVERIFY(lab->experimentPage()->experimentRunning());
 
-        lab->ButtonCancel->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!lab->experimentRunning(), 20000);
-        QVERIFY(lab->lastExperiment().cancelled);
-        QVERIFY(lab->ButtonRun->isEnabled());
-        QVERIFY(!lab->ButtonCancel->isEnabled());
-        QVERIFY(lab->LabelStatus->text().contains(u"取消"_s));
+        lab->experimentPage()->ButtonCancel->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!lab->experimentPage()->experimentRunning(), 20000);
+        QVERIFY(lab->experimentPage()->lastExperiment().cancelled);
+        QVERIFY(lab->experimentPage()->ButtonRun->isEnabled());
+        QVERIFY(!lab->experimentPage()->ButtonCancel->isEnabled());
+        QVERIFY(lab->experimentPage()->LabelStatus->text().contains(u"取消"_s));
     }
 
     void experimentExported()
     {
         lab->show();
-        lab->ComboTrials->setCurrentIndex(0);
-        lab->ComboKind->setCurrentIndex(1); // bursts
-        lab->SpinFrom->setValue(8);
-        lab->SpinTo->setValue(10);
-        lab->ButtonRun->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!lab->experimentRunning(), 20000);
-        const crc8::ExperimentResult &r = lab->lastExperiment();
+        lab->experimentPage()->ComboTrials->setCurrentIndex(0);
+        lab->experimentPage()->ComboKind->setCurrentIndex(1); // bursts
+        lab->experimentPage()->SpinFrom->setValue(8);
+        lab->experimentPage()->SpinTo->setValue(10);
+        lab->experimentPage()->ButtonRun->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!lab->experimentPage()->experimentRunning(), 20000);
+        const crc8::ExperimentResult &r = lab->experimentPage()->lastExperiment();
         QVERIFY(!r.cancelled);
         QCOMPARE(r.outcomes.size(), 3u);
         QCOMPARE(r.generator, 0x107);
         QCOMPARE(r.dataBytes, 3);
-        QVERIFY(!lab->ChartView->chart()->series().isEmpty()); // the chart of crc8-lab --plot
-        QVERIFY(lab->ButtonExport->isEnabled());
+        QVERIFY(!lab->experimentPage()->ChartView->chart()->series().isEmpty()); // the chart of crc8-lab --plot
+        QVERIFY(lab->experimentPage()->ButtonExport->isEnabled());
 
         QTemporaryDir dir;
         QString answer;
         QString offered;
-        lab->chooseExportPath = [&](const QString &name) {
+        lab->experimentPage()->chooseExportPath = [&](const QString &name) {
             offered = name;
             return answer;
         };
         for (const char *name : {"r.csv", "r.png", "r.svg"}) {
             answer = dir.filePath(QLatin1String(name));
-            lab->ButtonExport->click();
+            lab->experimentPage()->ButtonExport->click();
             QVERIFY2(QFileInfo::exists(answer), name);
         }
         QVERIFY(offered.contains(u"107H"_s));
@@ -221,11 +226,11 @@ private Q_SLOTS:
 
         // Cancel in the dialog writes nothing; a place that cannot be written says so.
         answer.clear();
-        lab->ButtonExport->click();
+        lab->experimentPage()->ButtonExport->click();
         answer = dir.filePath(u"missing/r.csv"_s);
-        lab->ButtonExport->click();
+        lab->experimentPage()->ButtonExport->click();
         QVERIFY(!QFileInfo::exists(answer));
-        QVERIFY2(lab->LabelStatus->text().contains(answer), qPrintable(lab->LabelStatus->text()));
+        QVERIFY2(lab->experimentPage()->LabelStatus->text().contains(answer), qPrintable(lab->experimentPage()->LabelStatus->text()));
     }
 
     void opensFromTheMainWindow()
@@ -254,10 +259,10 @@ private Q_SLOTS:
         // Ten thousand misses arrive between two refreshes: the list keeps the newest.
         useCustomWord(0x100);
         form->SBError_1bit->click();
-        for (int i = 0; i < TFormLab::kKeptMisses + 5; ++i)
+        for (int i = 0; i < MissesPage::kKeptMisses + 5; ++i)
             form->BSendClick();
         lab->refresh();
-        QCOMPARE(lab->ListMisses->model()->rowCount(), TFormLab::kKeptMisses);
+        QCOMPARE(lab->missesPage()->ListMisses->model()->rowCount(), MissesPage::kKeptMisses);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "core/SendCycle.h"
 #include "forms/About.h"
 #include "forms/Lab.h"
+#include "forms/Startup.h"
 #include "forms/Language.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -87,7 +88,7 @@ std::unique_ptr<Windows> openWindows(Language language)
     w->about->setObjectName(u"AboutBox"_s);
     w->lab = std::make_unique<TFormLab>(nullptr);
     w->lab->setObjectName(u"FormLab"_s);
-    w->lab->watch(w->main.get());
+    linkLab(w->lab.get(), w->main.get());
 
     TForm1 *f = w->main.get();
     f->RadioButton3->click();
@@ -102,6 +103,13 @@ std::unique_ptr<Windows> openWindows(Language language)
     f->randomSource = script({6});
     f->BSendClick(); // 左数第7位产生差错, a third miss against 1 tick: 300 %
     w->lab->refresh(); // the counts against the exact value, the last miss explained
+    // The lab's pages are laid out by Qt layouts: shown once each, so that every control
+    // has the place its text gives it.
+    w->lab->show();
+    for (int i = w->lab->Tabs->count() - 1; i >= 0; --i) {
+        w->lab->Tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
     installLanguage(Language::Chinese);
     return w;
 }
@@ -359,7 +367,9 @@ private Q_SLOTS:
                     }
                     continue;
                 }
-                if (w->geometry() != before->geometry())
+                // A control that a layout places moves with the texts around it.
+                const bool laidOut = w->parentWidget() && w->parentWidget()->layout();
+                if (!laidOut && w->geometry() != before->geometry())
                     faults << at + u" moved"_s;
                 auto *label = qobject_cast<QLabel *>(w);
                 const bool fits = label && label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()

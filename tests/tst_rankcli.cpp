@@ -112,8 +112,7 @@ void TestRankCli::badArguments_data()
     QTest::newRow("errors and worst") << QStringLiteral("rank -d 3 --errors 4 --worst")
                                       << QStringLiteral("--errors and --worst exclude each other");
     QTest::newRow("top 0") << QStringLiteral("rank -d 3 --top 0") << QStringLiteral("top must be a whole number from 1, not 0");
-    QTest::newRow("a word") << QStringLiteral("rank -d 3 -g 107")
-                            << QStringLiteral("rank ranks every word and takes no --generator");
+    QTest::newRow("a word") << QStringLiteral("rank -d 3 -g 107") << QStringLiteral("Unknown option 'g'.");
     QTest::newRow("format") << QStringLiteral("rank -d 3 --format csv") << QStringLiteral("format must be text or tsv, not csv");
     QTest::newRow("option of experiment") << QStringLiteral("rank -d 3 --trials 5") << QStringLiteral("Unknown option 'trials'.");
 }

@@ -43,6 +43,10 @@
 <context>
     <name>ComparePage</name>
     <message>
+        <source>生成多项式对比</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
         <source>比较：</source>
         <translation>Compare:</translation>
     </message>
@@ -84,7 +88,7 @@
     </message>
     <message>
         <source>主窗口的数据长度：%1 字节（帧长 %2 位）。每行最好的值以绿底粗体标出；把鼠标停在概率上可看到精确分数。</source>
-        <translation>The main window&apos;s data: %1 bytes (a frame of %2 bits). The best value of each row is bold on green; rest the mouse on a probability for its exact fraction.</translation>
+        <translation>The main window's data: %1 bytes (a frame of %2 bits). The best value of each row is bold on green; rest the mouse on a probability for its exact fraction.</translation>
     </message>
     <message>
         <source>汉明距离</source>
@@ -158,9 +162,202 @@
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
     </message>
+</context>
+<context>
+    <name>ExpectedPage</name>
     <message>
-        <source>生成多项式对比</source>
-        <translation>Side by side</translation>
+        <source>期望与观测</source>
+        <translation>Expected and observed</translation>
+    </message>
+    <message>
+        <source>精确漏检概率</source>
+        <translation>Exact miss probability</translation>
+    </message>
+    <message>
+        <source>连续发送的观测值</source>
+        <translation>Observed while sending</translation>
+    </message>
+    <message>
+        <source>漏检：信道损坏了帧，接收端的余数却为 0，把帧当作正确的收下。精确值由生成多项式、数据长度和主窗口按下的差错设置算出，它不靠抽样；观测值只计入与当前设置相同的损坏帧的发送（“连续发送”或“发送”），每种设置分开计数。95 % 区间为 Wilson 区间。</source>
+        <translation>A miss: the channel damaged the frame, yet the receiver&apos;s remainder is 0, so it accepts the frame as correct. The exact value follows from the generator polynomial, the data length and the error setting pressed in the main window; it takes no sampling. The observed value counts only sends of damaged frames with the current setting (“Nonstop” or “Send”), each setting on its own. The 95 % interval is a Wilson interval.</translation>
+    </message>
+    <message>
+        <source>重新计数</source>
+        <translation>Reset counts</translation>
+    </message>
+    <message>
+        <source>把所有设置的发送次数和漏检次数清零</source>
+        <translation>Set the sends and misses of every setting back to zero</translation>
+    </message>
+    <message>
+        <source>无差错</source>
+        <translation>no errors</translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
+    </message>
+    <message>
+        <source>当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4</source>
+        <translation>Now: generator %1, %2 data bytes (a %3-bit frame), %4</translation>
+    </message>
+    <message>
+        <source>差错设置为“无”：信道不损坏帧，也就没有漏检。</source>
+        <translation>Bit errors set to “0”: the channel damages no frame, so nothing is missed.</translation>
+    </message>
+    <message>
+        <source>数据为空：没有帧可发送。</source>
+        <translation>No data: there is no frame to send.</translation>
+    </message>
+    <message>
+        <source>数据太长，帧装不下。</source>
+        <translation>The data is too long for a frame.</translation>
+    </message>
+    <message>
+        <source>还没有发送</source>
+        <translation>Nothing sent yet</translation>
+    </message>
+    <message>
+        <source>用这个设置发送（或连续发送）后在这里计数。</source>
+        <translation>Sends with this setting are counted here.</translation>
+    </message>
+    <message>
+        <source>95 % 区间：[%1, %2]</source>
+        <translation>95 % interval: [%1, %2]</translation>
+    </message>
+    <message numerus="yes">
+        <source>依据 %n 次损坏帧的发送</source>
+        <translation>
+            <numerusform>from %n damaged frame sent</numerusform>
+            <numerusform>from %n damaged frames sent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>精确值在观测值的 95 % 区间之内。</source>
+        <translation>The exact value lies inside the observed 95 % interval.</translation>
+    </message>
+    <message>
+        <source>精确值在观测值的 95 % 区间之外：发送次数还少，或者设置在发送过程中变过。</source>
+        <translation>The exact value lies outside the observed 95 % interval: too few sends yet, or the setting changed while sending.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentPage</name>
+    <message>
+        <source>批量实验</source>
+        <translation>Batch experiment</translation>
+    </message>
+    <message>
+        <source>每点试验次数</source>
+        <translation>Trials</translation>
+    </message>
+    <message>
+        <source>每个差错位数做多少次试验</source>
+        <translation>How many trials to run for each number of bit errors</translation>
+    </message>
+    <message>
+        <source>差错类型</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>差错位数</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>至</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>用当前的生成多项式和数据长度做批量实验（多线程）</source>
+        <translation>Run a batch experiment with the current generator polynomial and data length (on several threads)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>把图表存为 PNG 或 SVG 图片，或把数据存为 CSV 表格</source>
+        <translation>Save the chart as a PNG or SVG picture, or the data as a CSV table</translation>
+    </message>
+    <message>
+        <source>随机</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>突发</source>
+        <translation>Burst</translation>
+    </message>
+    <message>
+        <source>两者</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）</source>
+        <translation>From the main window: generator %1, %2 data bytes (a %3-bit frame)</translation>
+    </message>
+    <message>
+        <source>数据为空：先在主窗口输入数据。</source>
+        <translation>No data: type some data in the main window first.</translation>
+    </message>
+    <message>
+        <source>突发差错至少 3 位：这个范围里没有可做的实验。</source>
+        <translation>A burst error spans at least 3 bits: nothing to run in this range.</translation>
+    </message>
+    <message>
+        <source>正在运行……</source>
+        <translation>Running…</translation>
+    </message>
+    <message>
+        <source>正在取消……</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>已取消：图中是取消前完成的 %1 次试验。</source>
+        <translation>Cancelled: the chart shows the %1 trials done before that.</translation>
+    </message>
+    <message>
+        <source>完成：%1 次试验。</source>
+        <translation>Done: %1 trials.</translation>
+    </message>
+    <message>
+        <source>用时 %1 秒，%2 个线程，种子 %3。</source>
+        <translation> Took %1 s on %2 threads, seed %3.</translation>
+    </message>
+    <message>
+        <source>导出实验结果</source>
+        <translation>Export the experiment</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 图片 (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -172,6 +369,73 @@
     <message>
         <source>Select All</source>
         <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>MissesPage</name>
+    <message>
+        <source>漏检解释</source>
+        <translation>Misses explained</translation>
+    </message>
+    <message>
+        <source>漏检记录（按发生顺序，最新的在最后）：</source>
+        <translation>Missed detections, in the order they happened (newest last):</translation>
+    </message>
+    <message>
+        <source>跟随最新记录</source>
+        <translation>Follow the newest</translation>
+    </message>
+    <message>
+        <source>勾选时总是解释最新的漏检；在列表中选一条记录则解释那一条</source>
+        <translation>Ticked: always explain the newest miss; pick a record in the list to explain that one</translation>
+    </message>
+    <message>
+        <source>还没有漏检。让主窗口带着差错发送（例如连续发送），接收端把损坏的帧当作正确的收下时，这里会解释原因。</source>
+        <translation>No missed detection yet. Let the main window send with bit errors (Nonstop, for example); when the receiver accepts a damaged frame as correct, this page explains why.</translation>
+    </message>
+    <message>
+        <source>记录：%1</source>
+        <translation>Record: %1</translation>
+    </message>
+    <message>
+        <source>发送的帧  %1</source>
+        <translation>Sent      %1</translation>
+    </message>
+    <message>
+        <source>接收的帧  %1</source>
+        <translation>Received  %1</translation>
+    </message>
+    <message>
+        <source>差错图样  E = 发送的帧 XOR 接收的帧</source>
+        <translation>Error pattern E = sent XOR received</translation>
+    </message>
+    <message>
+        <source>E(x) = Q(x)·G(x) + R(x)：</source>
+        <translation>E(x) = Q(x)·G(x) + R(x):</translation>
+    </message>
+    <message>
+        <source>余数为 0：E(x) 是 G(x) 的倍数。</source>
+        <translation>The remainder is 0: E(x) is a multiple of G(x).</translation>
+    </message>
+    <message>
+        <source>接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0，</source>
+        <translation>The receiver&apos;s remainder depends on E(x) only, so it is 0 as if undamaged:</translation>
+    </message>
+    <message>
+        <source>损坏的帧被当作正确的收下了。</source>
+        <translation>the damaged frame was accepted as correct.</translation>
+    </message>
+    <message>
+        <source>G(x) 含因子 x：接收端除的是 E(x)·x^8。</source>
+        <translation>G(x) has the factor x: the receiver divides E(x)·x^8.</translation>
+    </message>
+    <message>
+        <source>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x)：</source>
+        <translation>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x):</translation>
+    </message>
+    <message>
+        <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
+        <translation>The remainder is 0, so the damaged frame was accepted as correct.</translation>
     </message>
 </context>
 <context>
@@ -199,6 +463,109 @@
     <message>
         <source>传送中的帧 %1 除以生成多项式 %2；余数 %3 不为 00H：有差错。（接收端显示的 %4 是帧乘以 x^8 后的余数，它与 %3 同为 0 或同不为 0。）</source>
         <translation>Frame in transit %1 divided by %2 leaves %3, not 00H: an error. (The receiver shows %4 for frame·x^8; 0 just when %3 is.)</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePage</name>
+    <message>
+        <source>生成多项式</source>
+        <translation>Generator polynomial</translation>
+    </message>
+    <message>
+        <source>%1 不是 100H 到 1FFH 之间的生成多项式。</source>
+        <translation>%1 is not a generator polynomial from 100H to 1FFH.</translation>
+    </message>
+    <message>
+        <source>生成多项式 %1 = %2</source>
+        <translation>Generator polynomial %1 = %2</translation>
+    </message>
+    <message>
+        <source>GF(2) 上的因式分解：%1</source>
+        <translation>Factors over GF(2): %1</translation>
+    </message>
+    <message>
+        <source>因式</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>本原</source>
+        <translation>Primitive</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>x+1 整除 G(x)：任何奇数个位的差错都能检出。</source>
+        <translation>x+1 divides G(x): every error in an odd number of bits is detected.</translation>
+    </message>
+    <message>
+        <source>x+1 不整除 G(x)：有些奇数个位的差错会漏检。</source>
+        <translation>x+1 does not divide G(x): some errors in an odd number of bits are missed.</translation>
+    </message>
+    <message>
+        <source>G(x) 只由 x 的幂组成：每个 CRC 都是 00H，每个损坏的帧都会漏检。</source>
+        <translation>G(x) is a power of x alone: every CRC is 00H and every damaged frame is missed.</translation>
+    </message>
+    <message>
+        <source>x 整除 G(x)：接收端除的是 E(x)·x^8，所以只有 %1 在检错。</source>
+        <translation>x divides G(x): the receiver divides E(x)·x^8, so only %1 detects errors.</translation>
+    </message>
+    <message>
+        <source>周期：无（x 整除 G(x)）。</source>
+        <translation>Period: none (x divides G(x)).</translation>
+    </message>
+    <message>
+        <source>周期：%1（使 G(x) 整除 x^e−1 的最小 e）；%2。</source>
+        <translation>Period: %1 (the smallest e for which G(x) divides x^e−1); %2.</translation>
+    </message>
+    <message>
+        <source>本原多项式</source>
+        <translation>a primitive polynomial</translation>
+    </message>
+    <message>
+        <source>不是本原多项式</source>
+        <translation>not a primitive polynomial</translation>
+    </message>
+    <message>
+        <source>校验值（“123456789”的 CRC）：%1</source>
+        <translation>Check value (the CRC of “123456789”): %1</translation>
+    </message>
+    <message>
+        <source>目录中没有与它相同的 CRC-8（宽 8 位，初值 0，不反射，不异或输出）。</source>
+        <translation>No CRC-8 in the catalogue matches it (width 8, initial value 0, not reflected, no final XOR).</translation>
+    </message>
+    <message>
+        <source>目录名称：%1（宽 8 位，初值 0，不反射，不异或输出）。</source>
+        <translation>Catalogue name: %1 (width 8, initial value 0, not reflected, no final XOR).</translation>
+    </message>
+    <message>
+        <source>每个少于 d 位的差错都能检出的最长数据：</source>
+        <translation>Longest data for which every error in fewer than d bits is detected:</translation>
+    </message>
+    <message>
+        <source>数据位数</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>数据字节数</source>
+        <translation>Data bytes</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>（任何长度）</source>
+        <translation> (any length)</translation>
     </message>
 </context>
 <context>
@@ -550,361 +917,6 @@
     <message>
         <source>CRC-8 实验室</source>
         <translation>CRC-8 lab</translation>
-    </message>
-    <message>
-        <source>期望与观测</source>
-        <translation>Expected and observed</translation>
-    </message>
-    <message>
-        <source>精确漏检概率</source>
-        <translation>Exact miss probability</translation>
-    </message>
-    <message>
-        <source>连续发送的观测值</source>
-        <translation>Observed while sending</translation>
-    </message>
-    <message>
-        <source>漏检：信道损坏了帧，接收端的余数却为 0，把帧当作正确的收下。精确值由生成多项式、数据长度和主窗口按下的差错设置算出，它不靠抽样；观测值只计入与当前设置相同的损坏帧的发送（“连续发送”或“发送”），每种设置分开计数。95 % 区间为 Wilson 区间。</source>
-        <translation>A miss: the channel damaged the frame, yet the receiver&apos;s remainder is 0, so it accepts the frame as correct. The exact value follows from the generator polynomial, the data length and the error setting pressed in the main window; it takes no sampling. The observed value counts only sends of damaged frames with the current setting (“Nonstop” or “Send”), each setting on its own. The 95 % interval is a Wilson interval.</translation>
-    </message>
-    <message>
-        <source>重新计数</source>
-        <translation>Reset counts</translation>
-    </message>
-    <message>
-        <source>把所有设置的发送次数和漏检次数清零</source>
-        <translation>Set the sends and misses of every setting back to zero</translation>
-    </message>
-    <message>
-        <source>漏检解释</source>
-        <translation>Misses explained</translation>
-    </message>
-    <message>
-        <source>漏检记录（按发生顺序，最新的在最后）：</source>
-        <translation>Missed detections, in the order they happened (newest last):</translation>
-    </message>
-    <message>
-        <source>跟随最新记录</source>
-        <translation>Follow the newest</translation>
-    </message>
-    <message>
-        <source>勾选时总是解释最新的漏检；在列表中选一条记录则解释那一条</source>
-        <translation>Ticked: always explain the newest miss; pick a record in the list to explain that one</translation>
-    </message>
-    <message>
-        <source>生成多项式</source>
-        <translation>Generator polynomial</translation>
-    </message>
-    <message>
-        <source>批量实验</source>
-        <translation>Batch experiment</translation>
-    </message>
-    <message>
-        <source>每点试验次数</source>
-        <translation>Trials</translation>
-    </message>
-    <message>
-        <source>每个差错位数做多少次试验</source>
-        <translation>How many trials to run for each number of bit errors</translation>
-    </message>
-    <message>
-        <source>差错类型</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>差错位数</source>
-        <translation>Errors</translation>
-    </message>
-    <message>
-        <source>至</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>用当前的生成多项式和数据长度做批量实验（多线程）</source>
-        <translation>Run a batch experiment with the current generator polynomial and data length (on several threads)</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>导出…</source>
-        <translation>Export…</translation>
-    </message>
-    <message>
-        <source>把图表存为 PNG 或 SVG 图片，或把数据存为 CSV 表格</source>
-        <translation>Save the chart as a PNG or SVG picture, or the data as a CSV table</translation>
-    </message>
-    <message>
-        <source>随机</source>
-        <translation>Random</translation>
-    </message>
-    <message>
-        <source>突发</source>
-        <translation>Burst</translation>
-    </message>
-    <message>
-        <source>两者</source>
-        <translation>Both</translation>
-    </message>
-    <message>
-        <source>无差错</source>
-        <translation>no errors</translation>
-    </message>
-    <message>
-        <source>随机差错 %1 位</source>
-        <translation>%1-bit random errors</translation>
-    </message>
-    <message>
-        <source>突发差错 %1 位</source>
-        <translation>%1-bit burst errors</translation>
-    </message>
-    <message>
-        <source>当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4</source>
-        <translation>Now: generator %1, %2 data bytes (a %3-bit frame), %4</translation>
-    </message>
-    <message>
-        <source>差错设置为“无”：信道不损坏帧，也就没有漏检。</source>
-        <translation>Bit errors set to “0”: the channel damages no frame, so nothing is missed.</translation>
-    </message>
-    <message>
-        <source>数据为空：没有帧可发送。</source>
-        <translation>No data: there is no frame to send.</translation>
-    </message>
-    <message>
-        <source>数据太长，帧装不下。</source>
-        <translation>The data is too long for a frame.</translation>
-    </message>
-    <message>
-        <source>还没有发送</source>
-        <translation>Nothing sent yet</translation>
-    </message>
-    <message>
-        <source>用这个设置发送（或连续发送）后在这里计数。</source>
-        <translation>Sends with this setting are counted here.</translation>
-    </message>
-    <message>
-        <source>95 % 区间：[%1, %2]</source>
-        <translation>95 % interval: [%1, %2]</translation>
-    </message>
-    <message numerus="yes">
-        <source>依据 %n 次损坏帧的发送</source>
-        <translation>
-            <numerusform>from %n damaged frame sent</numerusform>
-            <numerusform>from %n damaged frames sent</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>精确值在观测值的 95 % 区间之内。</source>
-        <translation>The exact value lies inside the observed 95 % interval.</translation>
-    </message>
-    <message>
-        <source>精确值在观测值的 95 % 区间之外：发送次数还少，或者设置在发送过程中变过。</source>
-        <translation>The exact value lies outside the observed 95 % interval: too few sends yet, or the setting changed while sending.</translation>
-    </message>
-    <message>
-        <source>还没有漏检。让主窗口带着差错发送（例如连续发送），接收端把损坏的帧当作正确的收下时，这里会解释原因。</source>
-        <translation>No missed detection yet. Let the main window send with bit errors (Nonstop, for example); when the receiver accepts a damaged frame as correct, this page explains why.</translation>
-    </message>
-    <message>
-        <source>记录：%1</source>
-        <translation>Record: %1</translation>
-    </message>
-    <message>
-        <source>发送的帧  %1</source>
-        <translation>Sent      %1</translation>
-    </message>
-    <message>
-        <source>接收的帧  %1</source>
-        <translation>Received  %1</translation>
-    </message>
-    <message>
-        <source>差错图样  E = 发送的帧 XOR 接收的帧</source>
-        <translation>Error pattern E = sent XOR received</translation>
-    </message>
-    <message>
-        <source>E(x) = Q(x)·G(x) + R(x)：</source>
-        <translation>E(x) = Q(x)·G(x) + R(x):</translation>
-    </message>
-    <message>
-        <source>余数为 0：E(x) 是 G(x) 的倍数。</source>
-        <translation>The remainder is 0: E(x) is a multiple of G(x).</translation>
-    </message>
-    <message>
-        <source>接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0，</source>
-        <translation>The receiver&apos;s remainder depends on E(x) only, so it is 0 as if undamaged:</translation>
-    </message>
-    <message>
-        <source>损坏的帧被当作正确的收下了。</source>
-        <translation>the damaged frame was accepted as correct.</translation>
-    </message>
-    <message>
-        <source>G(x) 含因子 x：接收端除的是 E(x)·x^8。</source>
-        <translation>G(x) has the factor x: the receiver divides E(x)·x^8.</translation>
-    </message>
-    <message>
-        <source>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x)：</source>
-        <translation>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x):</translation>
-    </message>
-    <message>
-        <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
-        <translation>The remainder is 0, so the damaged frame was accepted as correct.</translation>
-    </message>
-    <message>
-        <source>%1 不是 100H 到 1FFH 之间的生成多项式。</source>
-        <translation>%1 is not a generator polynomial from 100H to 1FFH.</translation>
-    </message>
-    <message>
-        <source>生成多项式 %1 = %2</source>
-        <translation>Generator polynomial %1 = %2</translation>
-    </message>
-    <message>
-        <source>GF(2) 上的因式分解：%1</source>
-        <translation>Factors over GF(2): %1</translation>
-    </message>
-    <message>
-        <source>因式</source>
-        <translation>Factor</translation>
-    </message>
-    <message>
-        <source>周期</source>
-        <translation>Period</translation>
-    </message>
-    <message>
-        <source>本原</source>
-        <translation>Primitive</translation>
-    </message>
-    <message>
-        <source>是</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>否</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>x+1 整除 G(x)：任何奇数个位的差错都能检出。</source>
-        <translation>x+1 divides G(x): every error in an odd number of bits is detected.</translation>
-    </message>
-    <message>
-        <source>x+1 不整除 G(x)：有些奇数个位的差错会漏检。</source>
-        <translation>x+1 does not divide G(x): some errors in an odd number of bits are missed.</translation>
-    </message>
-    <message>
-        <source>G(x) 只由 x 的幂组成：每个 CRC 都是 00H，每个损坏的帧都会漏检。</source>
-        <translation>G(x) is a power of x alone: every CRC is 00H and every damaged frame is missed.</translation>
-    </message>
-    <message>
-        <source>x 整除 G(x)：接收端除的是 E(x)·x^8，所以只有 %1 在检错。</source>
-        <translation>x divides G(x): the receiver divides E(x)·x^8, so only %1 detects errors.</translation>
-    </message>
-    <message>
-        <source>周期：无（x 整除 G(x)）。</source>
-        <translation>Period: none (x divides G(x)).</translation>
-    </message>
-    <message>
-        <source>周期：%1（使 G(x) 整除 x^e−1 的最小 e）；%2。</source>
-        <translation>Period: %1 (the smallest e for which G(x) divides x^e−1); %2.</translation>
-    </message>
-    <message>
-        <source>本原多项式</source>
-        <translation>a primitive polynomial</translation>
-    </message>
-    <message>
-        <source>不是本原多项式</source>
-        <translation>not a primitive polynomial</translation>
-    </message>
-    <message>
-        <source>校验值（“123456789”的 CRC）：%1</source>
-        <translation>Check value (the CRC of “123456789”): %1</translation>
-    </message>
-    <message>
-        <source>目录中没有与它相同的 CRC-8（宽 8 位，初值 0，不反射，不异或输出）。</source>
-        <translation>No CRC-8 in the catalogue matches it (width 8, initial value 0, not reflected, no final XOR).</translation>
-    </message>
-    <message>
-        <source>目录名称：%1（宽 8 位，初值 0，不反射，不异或输出）。</source>
-        <translation>Catalogue name: %1 (width 8, initial value 0, not reflected, no final XOR).</translation>
-    </message>
-    <message>
-        <source>每个少于 d 位的差错都能检出的最长数据：</source>
-        <translation>Longest data for which every error in fewer than d bits is detected:</translation>
-    </message>
-    <message>
-        <source>数据位数</source>
-        <translation>Data bits</translation>
-    </message>
-    <message>
-        <source>数据字节数</source>
-        <translation>Data bytes</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>（任何长度）</source>
-        <translation> (any length)</translation>
-    </message>
-    <message>
-        <source>实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）</source>
-        <translation>From the main window: generator %1, %2 data bytes (a %3-bit frame)</translation>
-    </message>
-    <message>
-        <source>数据为空：先在主窗口输入数据。</source>
-        <translation>No data: type some data in the main window first.</translation>
-    </message>
-    <message>
-        <source>突发差错至少 3 位：这个范围里没有可做的实验。</source>
-        <translation>A burst error spans at least 3 bits: nothing to run in this range.</translation>
-    </message>
-    <message>
-        <source>正在运行……</source>
-        <translation>Running…</translation>
-    </message>
-    <message>
-        <source>正在取消……</source>
-        <translation>Cancelling…</translation>
-    </message>
-    <message>
-        <source>已取消：图中是取消前完成的 %1 次试验。</source>
-        <translation>Cancelled: the chart shows the %1 trials done before that.</translation>
-    </message>
-    <message>
-        <source>完成：%1 次试验。</source>
-        <translation>Done: %1 trials.</translation>
-    </message>
-    <message>
-        <source>用时 %1 秒，%2 个线程，种子 %3。</source>
-        <translation> Took %1 s on %2 threads, seed %3.</translation>
-    </message>
-    <message>
-        <source>导出实验结果</source>
-        <translation>Export the experiment</translation>
-    </message>
-    <message>
-        <source>PNG 图片 (*.png)</source>
-        <translation>PNG picture (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG 图片 (*.svg)</source>
-        <translation>SVG picture (*.svg)</translation>
-    </message>
-    <message>
-        <source>CSV 表格 (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
-        <source>已导出到 %1</source>
-        <translation>Exported to %1</translation>
-    </message>
-    <message>
-        <source>无法写入 %1</source>
-        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,175 @@
+#include "forms/lab/ExperimentPage.h"
+
+#include "core/ExperimentTable.h"
+#include "core/CodePage.h"
+#include "core/Hex.h"
+#include "forms/lab/LabText.h"
+#include "lab/MissChart.h"
+
+#include <QFileDialog>
+#include <QPromise>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+using lab::setShown;
+
+ExperimentPage::ExperimentPage(QWidget *parent)
+    : LabPage(parent)
+{
+    setupUi(this);
+    ComboTrials->addItem(u"10 000"_s, 10'000);
+    ComboTrials->addItem(u"100 000"_s, 100'000);
+    ComboTrials->addItem(u"1 000 000"_s, 1'000'000);
+    ComboTrials->addItem(u"10 000 000"_s, 10'000'000);
+    ComboTrials->setCurrentIndex(2);
+    ComboKind->addItem(tr("随机"));
+    ComboKind->addItem(tr("突发"));
+    ComboKind->addItem(tr("两者"));
+    ComboKind->setCurrentIndex(2);
+    ChartView->setRenderHint(QPainter::Antialiasing);
+    ProgressExperiment->setRange(0, 100);
+
+    connect(ButtonRun, &QPushButton::clicked, this, &ExperimentPage::ButtonRunClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &ExperimentPage::ButtonCancelClick);
+    connect(ButtonExport, &QPushButton::clicked, this, &ExperimentPage::ButtonExportClick);
+    connect(&m_watcher, &QFutureWatcherBase::progressValueChanged, ProgressExperiment, &QProgressBar::setValue);
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &ExperimentPage::finishExperiment);
+    chooseExportPath = [this](const QString &name) { return askExportPath(name); };
+}
+
+ExperimentPage::~ExperimentPage()
+{
+    if (!m_running)
+        return;
+    m_cancel.store(true);
+    m_watcher.disconnect(this);
+    m_watcher.waitForFinished();
+}
+
+void ExperimentPage::refresh(const LabSetting &s)
+{
+    const qsizetype bytes = s.data.size();
+    const bool usable = bytes >= 1 && bytes <= crc8::kMaxDataLength;
+    setShown(LabelPlan, usable ? tr("实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）")
+                                     .arg(crc8::generatorText(s.generator))
+                                     .arg(bytes)
+                                     .arg(8 * (bytes + 1))
+                               : tr("数据为空：先在主窗口输入数据。"));
+    ButtonRun->setEnabled(usable && !experimentRunning());
+}
+
+void ExperimentPage::ButtonRunClick()
+{
+    if (experimentRunning())
+        return;
+    const LabSetting s = setting();
+    const int kind = ComboKind->currentIndex();
+    crc8::ExperimentPlan plan;
+    plan.generator = s.generator;
+    plan.dataBytes = int(s.data.size());
+    plan.models = crc8::modelRange(std::min(SpinFrom->value(), SpinTo->value()),
+                                   std::max(SpinFrom->value(), SpinTo->value()), kind != 1, kind != 0);
+    plan.trials = ComboTrials->currentData().toULongLong();
+    plan.seed = std::random_device{}();
+    plan.threads = 0;
+    if (plan.models.empty() || plan.dataBytes < 1 || plan.dataBytes > crc8::kMaxDataLength) {
+        setShown(LabelStatus, plan.models.empty() ? tr("突发差错至少 3 位：这个范围里没有可做的实验。")
+                                                  : tr("数据为空：先在主窗口输入数据。"));
+        return;
+    }
+
+    m_cancel.store(false);
+    m_running = true;
+    ProgressExperiment->setValue(0);
+    ButtonRun->setEnabled(false);
+    ButtonCancel->setEnabled(true);
+    setShown(LabelStatus, tr("正在运行……"));
+    // The core spreads the trials over its own threads; this task only waits for them
+    // and reports progress in percent (Qt passes at most a few reports a second on).
+    m_watcher.setFuture(QtConcurrent::run([this, plan](QPromise<crc8::ExperimentResult> &promise) {
+        promise.setProgressRange(0, 100);
+        crc8::ExperimentResult r =
+            crc8::runExperiment(plan, &m_cancel, [&promise](std::uint64_t done, std::uint64_t total) {
+                promise.setProgressValue(int(100 * std::min(done, total) / std::max<std::uint64_t>(total, 1)));
+            });
+        promise.addResult(std::move(r));
+    }));
+}
+
+void ExperimentPage::ButtonCancelClick()
+{
+    if (!experimentRunning())
+        return;
+    m_cancel.store(true);
+    ButtonCancel->setEnabled(false);
+    setShown(LabelStatus, tr("正在取消……"));
+}
+
+void ExperimentPage::finishExperiment()
+{
+    m_running = false;
+    if (m_watcher.future().resultCount() > 0)
+        m_result = m_watcher.result();
+    ButtonCancel->setEnabled(false);
+    ButtonRun->setEnabled(true);
+    ButtonExport->setEnabled(!m_result.outcomes.empty());
+    ProgressExperiment->setValue(m_result.cancelled ? ProgressExperiment->value() : 100);
+
+    QChart *previous = ChartView->chart();
+    ChartView->setChart(missChart(m_result).release());
+    delete previous;
+
+    std::uint64_t trials = 0;
+    for (const auto &o : m_result.outcomes)
+        trials += o.trials;
+    setShown(LabelStatus, (m_result.cancelled ? tr("已取消：图中是取消前完成的 %1 次试验。") : tr("完成：%1 次试验。"))
+                                  .arg(trials)
+                              + tr("用时 %1 秒，%2 个线程，种子 %3。")
+                                    .arg(m_result.seconds, 0, 'f', 2)
+                                    .arg(m_result.threads)
+                                    .arg(m_result.seed));
+}
+
+QString ExperimentPage::askExportPath(const QString &defaultName)
+{
+    QFileDialog dialog(this, tr("导出实验结果"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters{tr("PNG 图片 (*.png)"), tr("SVG 图片 (*.svg)"), tr("CSV 表格 (*.csv)")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(u"png"_s);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &filter) {
+        const qsizetype i = filters.indexOf(filter);
+        dialog.setDefaultSuffix(QStringList{u"png"_s, u"svg"_s, u"csv"_s}.value(i, u"png"_s));
+    });
+    dialog.selectFile(defaultName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void ExperimentPage::ButtonExportClick()
+{
+    if (m_result.outcomes.empty())
+        return;
+    const QString path =
+        chooseExportPath(u"crc8-lab-%1-%2.png"_s.arg(crc8::generatorText(m_result.generator)).arg(m_result.dataBytes));
+    if (path.isEmpty())
+        return;
+    const auto endsIn = [&path](const QString &suffix) { return path.endsWith(suffix, Qt::CaseInsensitive); };
+    const QString target = endsIn(u".csv"_s) || endsIn(u".svg"_s) || endsIn(u".png"_s) ? path : path + u".png"_s;
+    bool ok = false;
+    if (endsIn(u".csv"_s)) {
+        QSaveFile file(target);
+        ok = file.open(QIODevice::WriteOnly) && file.write(crc8::experimentTable(m_result, u',').toUtf8()) >= 0
+             && file.commit();
+    } else {
+        // A chart of its own: the one on screen stays in its view.
+        const auto chart = missChart(m_result);
+        QString error;
+        ok = saveChart(*chart, target, QSize(900, 600), &error);
+    }
+    setShown(LabelStatus, ok ? tr("已导出到 %1").arg(target) : tr("无法写入 %1").arg(target));
+}
