@@ -262,6 +262,12 @@ void ComparePage::redraw()
     fillTable();
     fillRanking();
     ButtonExport->setEnabled(!m_words.empty());
+    // A tab not shown gets no layout pass when its texts change; lay it out now, so the
+    // explanations have their height whenever the tab is opened (or looked at).
+    for (QLayout *layout : {LayoutTable, LayoutRanking}) {
+        layout->invalidate();
+        layout->activate();
+    }
 }
 
 void ComparePage::drawCharts()
