@@ -244,6 +244,11 @@
         <source>精确值在观测值的 95 % 区间之外：发送次数还少，或者设置在发送过程中变过。</source>
         <translation>The exact value lies outside the observed 95 % interval: too few sends yet, or the setting changed while sending.</translation>
     </message>
+    <message>
+        <source>当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4</source>
+        <comment>an</comment>
+        <translation>Now: generator %1, %2 data bytes (an %3-bit frame), %4</translation>
+    </message>
 </context>
 <context>
     <name>ExperimentPage</name>
@@ -358,6 +363,47 @@
     <message>
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>生成多项式 %1，帧长 %2 字节（%3 个数据字节）</source>
+        <translation>Generator %1, frame %2 bytes (%3 data bytes)</translation>
+    </message>
+    <message>
+        <source>翻转位数</source>
+        <translation>flipped bits</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>miss probability</translation>
+    </message>
+    <message>
+        <source>随机差错：精确值</source>
+        <translation>random: exact</translation>
+    </message>
+    <message>
+        <source>随机差错：观测值及 95% 区间</source>
+        <translation>random: observed, 95 % interval</translation>
+    </message>
+    <message>
+        <source>突发差错：精确值</source>
+        <translation>burst: exact</translation>
+    </message>
+    <message>
+        <source>突发差错：观测值及 95% 区间</source>
+        <translation>burst: observed, 95 % interval</translation>
+    </message>
+    <message>
+        <source>精确值为 0（画在 0 行）</source>
+        <translation>exact value 0 (row 0)</translation>
+    </message>
+    <message>
+        <source>按“运行”开始实验，图表显示在这里。</source>
+        <translation>Press Run to start an experiment; its chart appears here.</translation>
+    </message>
+    <message>
+        <source>实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）</source>
+        <comment>an</comment>
+        <translation>From the main window: generator %1, %2 data bytes (an %3-bit frame)</translation>
     </message>
 </context>
 <context>
