@@ -14,6 +14,9 @@
 #                lab_profile.png, lab_experiment.png (after a run)
 #   --own        tick "本帧的除法" in both worked examples   -> example_encode_own.png,
 #                example_decode_own.png
+#   --log        generator 100H, 2 flipped bits and a long data text sent continuously
+#                for two seconds: the log full of long records -> mainwindow_log.png;
+#                then the log's menu (right button)          -> log_menu.png
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
@@ -30,7 +33,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 out="" lang="" zoom="" screen=""
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 out="" lang="" zoom="" screen=""
 take=""
 for arg in "$@"; do
     if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
@@ -48,9 +51,10 @@ for arg in "$@"; do
         --about) about=1 ;;
         --lab) lab=1 ;;
         --own) own=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 ;;
+        --log) log=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -176,6 +180,21 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         clickin "$encoding" $((12 + 8)) $((296 + 10)); shot example_encode_own; unmap "$encoding"
         click $((476 + 156 + 12)) $((64 + 228 + 12)); remap "$decoding"
         clickin "$decoding" $((8 + 8)) $((326 + 10)); shot example_decode_own; unmap "$decoding"
+    fi
+    if [[ $log -eq 1 ]]; then
+        click $((8 + 12 + 8)) $((60 + 40 + 8))                # "Setting": the custom word ...
+        click $((8 + 176 + 6)) $((60 + 76 + 8))               # ... without its 1: 100H
+        click $((220 + 8 + 41 + 8)) $((180 + 16 + 16 + 12))   # 2 flipped bits
+        click $((12 + 4 + 90)) $((168 + 52 + 15)) 0.3         # the data field
+        xdotool key ctrl+a
+        xdotool type --delay 5 'Frames of long data, [brackets] and commas: 0123456789 ABCDEF'
+        click $((12 + 80 + 28)) $((168 + 224 + 14)) 2         # continuous sending on ...
+        click $((12 + 80 + 28)) $((168 + 224 + 14))           # ... and off again
+        xdotool mousemove 1023 767; sleep 1
+        import -window "$wid" "$out/mainwindow_log$suffix.png"; echo "$out/mainwindow_log$suffix.png"
+        xdotool mousemove $((X + 480 + 90)) $((Y + 96 + 50)) click 3; sleep 1
+        shot log_menu
+        xdotool key Escape; sleep 0.5
     fi
     # The About box is modal, so it comes last.
     if [[ $about -eq 1 ]]; then click $((WIDTH - 60 + 8)) $((5 + 9)); shot about; fi
