@@ -17,6 +17,9 @@
 #   --log        generator 100H, 2 flipped bits and a long data text sent continuously
 #                for two seconds: the log full of long records -> mainwindow_log.png;
 #                then the log's menu (right button)          -> log_menu.png
+#   --trace      send "abc" once with 4 flipped bits, open the lab's step-through page and
+#                step into the second byte, as the sender and as the receiver:
+#                lab_trace.png, lab_trace_receiver.png
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
@@ -33,7 +36,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 out="" lang="" zoom="" screen=""
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 out="" lang="" zoom="" screen=""
 take=""
 for arg in "$@"; do
     if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
@@ -52,9 +55,10 @@ for arg in "$@"; do
         --lab) lab=1 ;;
         --own) own=1 ;;
         --log) log=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 ;;
+        --trace) trace=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,32p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -175,6 +179,18 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool search --name "$1" 2>/dev/null | while read -r w; do xdotool windowmap "$w"; done
         sleep 0.5
     }
+    if [[ $trace -eq 1 ]]; then
+        click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))   # 4 flipped bits
+        click $((12 + 6 + 34)) $((168 + 218 + 20))           # Send, once
+        click $((442 + 12)) $((76 + 12)); remap "$labname"    # the lab button
+        clickin "$labname" $((15 + 30)) $((53 + 10))          # the first tab's header ...
+        for _ in 1 2 3 4; do xdotool key Right; done; sleep 1 # ... and on to the fifth page
+        clickin "$labname" $((15 + 8 + 200)) $((53 + 28 + 6 + 14)) # its Start button: the keys go to the page
+        xdotool key shift+Right Right Right Right; corner; sleep 1; shot lab_trace
+        clickin "$labname" $((15 + 8 + 100)) $((53 + 28 + 6 + 14)) # the receiver
+        xdotool key shift+Right Right Right Right; corner; sleep 1; shot lab_trace_receiver
+        unmap "$labname"
+    fi
     if [[ $own -eq 1 ]]; then
         click $((12 + 160 + 12)) $((168 + 92 + 12)); remap "$encoding"
         clickin "$encoding" $((12 + 8)) $((296 + 10)); shot example_encode_own; unmap "$encoding"
