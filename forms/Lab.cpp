@@ -6,7 +6,9 @@
 #include "forms/ZoomChoice.h"
 #include "forms/lab/ExperimentPage.h"
 #include "forms/lab/ExpectedPage.h"
+#include "forms/lab/HandErrorsPage.h"
 #include "forms/lab/MissesPage.h"
+#include "forms/lab/PredictPage.h"
 #include "forms/lab/ProfilePage.h"
 #include "forms/lab/TracePage.h"
 
@@ -33,6 +35,8 @@ TFormLab::TFormLab(QWidget *owner)
     addPage(m_profile);
     addPage(m_experiment);
     addPage(new TracePage);
+    addPage(new HandErrorsPage);
+    addPage(new PredictPage);
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);

@@ -3,6 +3,7 @@
 #include "lab/Cli.h"
 #include "lab/Commands.h"
 #include "lab/TraceCommand.h"
+#include "lab/HuntCommand.h"
 
 using namespace crc8::lab;
 
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("trace"), QStringLiteral("the CRC register step by step, with its long division"),
          QStringLiteral("crc8-lab trace --generator 107 (--data TEXT | --frame HEX) [--format text|tsv]"),
          {o.generator, o.format, traceDataOption(), traceFrameOption()}, traceCommand},
+        {QStringLiteral("hunt"), QStringLiteral("one undetected error of the fewest bits (or of K bits), or why none exists"),
+         QStringLiteral("crc8-lab hunt --generator 107 --data-bytes 3 [--bits K] [--format text|tsv]"),
+         {o.generator, o.dataBytes, o.format, huntBitsOption()}, huntCommand},
     };
     return runLab(table, argc, argv);
 }
