@@ -4,6 +4,7 @@
 #include "controls/Placement.h"
 #include "forms/Settings.h"
 #include "forms/ZoomChoice.h"
+#include "forms/lab/ComparePage.h"
 #include "forms/lab/ExperimentPage.h"
 #include "forms/lab/ExpectedPage.h"
 #include "forms/lab/HandErrorsPage.h"
@@ -37,6 +38,7 @@ TFormLab::TFormLab(QWidget *owner)
     addPage(new TracePage);
     addPage(new HandErrorsPage);
     addPage(new PredictPage);
+    addPage(new ComparePage);
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);

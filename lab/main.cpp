@@ -4,6 +4,7 @@
 #include "lab/Commands.h"
 #include "lab/TraceCommand.h"
 #include "lab/HuntCommand.h"
+#include "lab/RankCommand.h"
 
 using namespace crc8::lab;
 
@@ -30,6 +31,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("hunt"), QStringLiteral("one undetected error of the fewest bits (or of K bits), or why none exists"),
          QStringLiteral("crc8-lab hunt --generator 107 --data-bytes 3 [--bits K] [--format text|tsv]"),
          {o.generator, o.dataBytes, o.format, huntBitsOption()}, huntCommand},
+        {QStringLiteral("rank"), QStringLiteral("all 256 generator words ranked for a data length and an error model"),
+         QStringLiteral("crc8-lab rank --data-bytes 3 [--kind random|burst] [--errors K | --worst] [--top N]\n"
+                        "           [--format text|tsv]"),
+         rankOptions(), rankCommand},
     };
     return runLab(table, argc, argv);
 }

@@ -2,6 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CompareCharts</name>
+    <message>
+        <source>随机差错 1–12 位中最坏</source>
+        <translation>worst of random errors, 1–12 bits</translation>
+    </message>
+    <message>
+        <source>突发差错 3–12 位中最坏</source>
+        <translation>worst of bursts, 3–12 bits</translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
+    </message>
+    <message>
+        <source>漏检概率：%1</source>
+        <translation>Miss probability: %1</translation>
+    </message>
+    <message>
+        <source>数据字节数</source>
+        <translation>Data bytes</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>Miss probability</translation>
+    </message>
+    <message>
+        <source>0：这些长度下从不漏检</source>
+        <translation>0: never missed at these lengths</translation>
+    </message>
+    <message>
+        <source>汉明距离（每个少于 d 位的差错都能检出）</source>
+        <translation>Hamming distance (every error of fewer than d bits is caught)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparePage</name>
+    <message>
+        <source>生成多项式对比</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>比较：</source>
+        <translation>Compare:</translation>
+    </message>
+    <message>
+        <source>差错模型：</source>
+        <translation>Error model:</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>随长度的变化</source>
+        <translation>Over the length</translation>
+    </message>
+    <message>
+        <source>当前长度下的对比</source>
+        <translation>At this length</translation>
+    </message>
+    <message>
+        <source>最佳生成多项式</source>
+        <translation>Best generators</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>“%1”不是 100H 到 1FFH 之间的生成多项式，未加入比较。</source>
+        <translation>“%1” is not a generator word from 100H to 1FFH; not compared.</translation>
+    </message>
+    <message>
+        <source>正在计算…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>主窗口的数据为空：输入数据后，这里按它的长度比较。</source>
+        <translation>The main window has no data: type some, and the words are compared at its length here.</translation>
+    </message>
+    <message>
+        <source>主窗口的数据长度：%1 字节（帧长 %2 位）。每行最好的值以绿底粗体标出；把鼠标停在概率上可看到精确分数。</source>
+        <translation>The main window's data: %1 bytes (a frame of %2 bits). The best value of each row is bold on green; rest the mouse on a probability for its exact fraction.</translation>
+    </message>
+    <message>
+        <source>汉明距离</source>
+        <translation>Hamming distance</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>x+1 整除</source>
+        <translation>x+1 divides it</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>主窗口的数据为空：输入数据后，这里按它的长度给 256 个生成多项式排名。</source>
+        <translation>The main window has no data: type some, and all 256 words are ranked for its length here.</translation>
+    </message>
+    <message>
+        <source>%1 个数据字节（帧长 %2 位），%3：256 个生成多项式先按此长度的汉明距离排（高者在前），再按精确漏检概率排（低者在前）；完全相同的名次相同。黄底的是 107H、131H 和所比较的生成多项式。</source>
+        <translation>%1 data bytes (a frame of %2 bits), %3: all 256 words ranked by the Hamming distance at this length (higher first), then by the exact miss probability (lower first); exact ties share a rank. 107H, 131H and the compared words are on yellow.</translation>
+    </message>
+    <message>
+        <source>共有 %1 个并列第 1 名。</source>
+        <translation>%1 words share rank 1.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>生成多项式</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>Miss probability</translation>
+    </message>
+    <message>
+        <source>精确分数</source>
+        <translation>Exact fraction</translation>
+    </message>
+    <message>
+        <source>导出比较结果</source>
+        <translation>Export the comparison</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 图片 (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+</context>
+<context>
     <name>ExpectedPage</name>
     <message>
         <source>期望与观测</source>
@@ -81,6 +243,11 @@
     <message>
         <source>精确值在观测值的 95 % 区间之外：发送次数还少，或者设置在发送过程中变过。</source>
         <translation>The exact value lies outside the observed 95 % interval: too few sends yet, or the setting changed while sending.</translation>
+    </message>
+    <message>
+        <source>当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4</source>
+        <comment>an</comment>
+        <translation>Now: generator %1, %2 data bytes (an %3-bit frame), %4</translation>
     </message>
 </context>
 <context>
@@ -196,6 +363,47 @@
     <message>
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>生成多项式 %1，帧长 %2 字节（%3 个数据字节）</source>
+        <translation>Generator %1, frame %2 bytes (%3 data bytes)</translation>
+    </message>
+    <message>
+        <source>翻转位数</source>
+        <translation>flipped bits</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>miss probability</translation>
+    </message>
+    <message>
+        <source>随机差错：精确值</source>
+        <translation>random: exact</translation>
+    </message>
+    <message>
+        <source>随机差错：观测值及 95% 区间</source>
+        <translation>random: observed, 95 % interval</translation>
+    </message>
+    <message>
+        <source>突发差错：精确值</source>
+        <translation>burst: exact</translation>
+    </message>
+    <message>
+        <source>突发差错：观测值及 95% 区间</source>
+        <translation>burst: observed, 95 % interval</translation>
+    </message>
+    <message>
+        <source>精确值为 0（画在 0 行）</source>
+        <translation>exact value 0 (row 0)</translation>
+    </message>
+    <message>
+        <source>按“运行”开始实验，图表显示在这里。</source>
+        <translation>Press Run to start an experiment; its chart appears here.</translation>
+    </message>
+    <message>
+        <source>实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）</source>
+        <comment>an</comment>
+        <translation>From the main window: generator %1, %2 data bytes (an %3-bit frame)</translation>
     </message>
 </context>
 <context>
