@@ -49,14 +49,22 @@ void DivisionView::setMark(int column, int row)
     m_column = column;
     m_row = row;
     if (column >= 0 && row >= 0) {
-        // Keep the mark in view with some room around it; jump to centre it when it left.
+        // Keep the mark in view with some room around it, and the whole of its line
+        // where the view is wide enough; jump to centre them when they left the view.
         const QRect cell = cellRect(column, row);
-        const int mx = std::min(viewport()->width() / 4, 60 * kScale);
+        QRect wanted = cell;
+        if (row < m_division.rows.size()) {
+            const crc8::DivisionRow &r = m_division.rows.at(row);
+            const QRect line = cellRect(r.firstColumn, row).united(cellRect(r.lastColumn(), row)).united(cell);
+            if (line.width() + 2 * 7 * kScale <= viewport()->width())
+                wanted = line;
+        }
+        const int mx = std::min(viewport()->width() / 4, 20 * kScale);
         const int my = std::min(viewport()->height() / 4, 40 * kScale);
         QScrollBar *h = horizontalScrollBar();
         QScrollBar *v = verticalScrollBar();
-        if (cell.left() - mx < h->value() || cell.right() + mx > h->value() + viewport()->width())
-            h->setValue(cell.center().x() - viewport()->width() / 2);
+        if (wanted.left() - mx < h->value() || wanted.right() + mx > h->value() + viewport()->width())
+            h->setValue(wanted.center().x() - viewport()->width() / 2);
         if (cell.top() - my < v->value() || cell.bottom() + my > v->value() + viewport()->height())
             v->setValue(cell.center().y() - viewport()->height() / 2);
     }

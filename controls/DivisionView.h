@@ -24,6 +24,8 @@ public:
     void setDivision(const crc8::LongDivision &division, int appendedDigits);
     // The column and the line to mark (-1: none); scrolls them into view.
     void setMark(int column, int row);
+    int markColumn() const { return m_column; }
+    int markRow() const { return m_row; }
 
     // Where a column and a line stand in the view's content, in view pixels.
     QRect cellRect(int column, int row) const;

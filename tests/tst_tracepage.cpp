@@ -16,6 +16,7 @@ namespace {
 struct Shown {
     int position;
     RegisterCircuit::State circuit;
+    int markColumn, markRow;
     int line;
     QString note;
     int tableRow, tableColumn;
@@ -25,7 +26,8 @@ struct Shown {
 
 Shown shown(const TracePage &p)
 {
-    return {p.position(), p.Circuit->state(), p.Listing->current(), p.Listing->note(),
+    return {p.position(), p.Circuit->state(), p.Division->markColumn(), p.Division->markRow(),
+            p.Listing->current(), p.Listing->note(),
             p.Table->currentRow(), p.Table->currentColumn(), p.LabelStep->text()};
 }
 
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void forwardThenBackIsTheSameState();
+    void everyViewShowsTheSameStep();
     void keysStepThePage_data();
     void keysStepThePage();
     void endShowsTheEnginesCrc();
@@ -92,6 +95,32 @@ void TestTracePage::forwardThenBackIsTheSameState()
     QCOMPARE(shown(*m_page), forward.front());
     m_page->stepBack(); // before the start stays at the start
     QCOMPARE(m_page->position(), 0);
+}
+
+// At every position the circuit, the division's mark, the listing's values and the
+// table's entry tell of the same step of the trace.
+void TestTracePage::everyViewShowsTheSameStep()
+{
+    const Trace &t = m_page->trace();
+    for (int pos = 0; pos <= m_page->lastPosition(); ++pos) {
+        m_page->toStart();
+        for (int i = 0; i < pos; ++i)
+            m_page->stepBit();
+        const TracePoint pt = pointAt(t, pos);
+        const QString where = u"position %1"_s.arg(pos);
+        QVERIFY2(m_page->Circuit->state().cells == pt.reg, qPrintable(where));
+        QVERIFY2(m_page->Listing->note().startsWith(u"CRC = %1H"_s.arg(pt.reg, 2, 16, QChar(u'0')).toUpper()),
+                 qPrintable(where));
+        if (pt.step >= 0) {
+            QVERIFY2(m_page->Division->markColumn() == pt.step, qPrintable(where));
+            QVERIFY2(m_page->Division->markRow() == divisionRow(t, pt.step), qPrintable(where));
+            QVERIFY2(m_page->Circuit->state().feedback == (t.steps.at(pt.step).feedback ? 1 : 0), qPrintable(where));
+        }
+        if (pt.byteIndex >= 0) {
+            const int index = t.perByte.at(pt.byteIndex).index;
+            QVERIFY2(m_page->Table->currentRow() * 16 + m_page->Table->currentColumn() == index, qPrintable(where));
+        }
+    }
 }
 
 void TestTracePage::keysStepThePage_data()
