@@ -98,6 +98,14 @@ QRect pullOntoScreen(const QRect &frame, const QRect &screen)
 }
 
 namespace {
+// A window's outline on the screen, frame included. A frameless window is its own frame:
+// asking the window system for a frame it lacks gives nonsense while a window manager
+// is still adopting the window (seen as a 1x1 frame under openbox).
+QRect outline(const QWidget *w)
+{
+    return w->windowFlags().testFlag(Qt::FramelessWindowHint) ? w->geometry() : w->frameGeometry();
+}
+
 // The available area of the screen that shows most of `frame`; when none shows any of
 // it, that of `fallback`'s screen (or the primary screen).
 QRect screenFor(const QRect &frame, const QWidget *fallback)
@@ -148,8 +156,8 @@ protected:
             break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (!m_placing && m_window->isVisible() && m_window->frameGeometry() != m_placed) {
-                m_userPlace = m_window->frameGeometry();
+            if (!m_placing && m_window->isVisible() && outline(m_window) != m_placed) {
+                m_userPlace = outline(m_window);
                 m_placed = *m_userPlace;
                 m_unsaved = true;
                 m_saveSoon.start();
@@ -171,19 +179,19 @@ private:
         const QWidget *anchor = m_anchor ? m_anchor() : nullptr;
         if (!m_userPlace && m_memory.load)
             m_userPlace = m_memory.load();
-        const QSize frameExtra = m_window->frameGeometry().size() - m_window->size();
+        const QSize frameExtra = outline(m_window).size() - m_window->size();
         if (m_userPlace) {
             const QRect frame = pullOntoScreen(*m_userPlace, screenFor(*m_userPlace, anchor));
             m_window->resize(frame.size() - frameExtra);
             m_window->move(frame.topLeft());
         } else if (anchor && anchor->isVisible() && anchor->screen()) {
-            m_window->move(placeBeside(anchor->frameGeometry(), m_window->frameGeometry().size(),
+            m_window->move(placeBeside(outline(anchor), outline(m_window).size(),
                                        anchor->screen()->availableGeometry())
                                .topLeft());
         } else {
             centreOnScreen(m_window);
         }
-        m_placed = m_window->frameGeometry();
+        m_placed = outline(m_window);
         m_placing = false;
     }
 

@@ -26,10 +26,11 @@ constexpr CatalogueEntry kCatalogue[] = {
 };
 
 constexpr int kMaxFrameBits = 8 * (kMaxDataLength + 1);
-constexpr int kMaxWeight = 5; // errors of fewer than 6 bits
+constexpr int kMaxWeight = kMaxDistance - 1;
 
-// Smallest frame length in bits at which some error of w bits passes, w = 1..5, or 0
-// when none does up to kMaxFrameBits. An error spanning m + 1 bits may be taken to
+// Smallest frame length in bits at which some error of w bits passes, w = 1..kMaxWeight,
+// or 0 when none does up to kMaxFrameBits (or none does before a 2-bit error passes,
+// which caps every limit from d = 3 on). An error spanning m + 1 bits may be taken to
 // start at the first bit (a shift does not change whether it passes), so it passes
 // when s(0) ^ s(m) ^ (w - 2 remainders from positions 1 .. m-1) is 0, where s(m) is
 // the receiver's remainder of x^m. sets[j] holds the XORs of j distinct remainders
@@ -56,6 +57,10 @@ std::array<int, kMaxWeight + 1> firstMissingLengths(int word)
             for (unsigned v = 0; v < 256; ++v)
                 if (sets[j - 1].test(v))
                     sets[j].set(v ^ s);
+        // x^e + 1 passes once the frame exceeds the period e (at most 255), so this ends
+        // early, and a later first miss of more bits changes no limit.
+        if (first[1] != 0 || first[2] != 0)
+            break;
     }
     return first;
 }

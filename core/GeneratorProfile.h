@@ -26,6 +26,11 @@ struct FactorProfile : gf2::Factor {
     bool primitive = false;   // never for m >= 2
 };
 
+// At one data bit a frame holds two code words, 0 and G itself, so no word catches
+// every error of G's weight; 1FFH, of weight 9, reaches furthest. Every word gets a
+// limit for every d up to here.
+inline constexpr int kMaxDistance = 9;
+
 // The longest data length at which every error of fewer than `distance` bits is
 // caught, in bits (any number of bits, the check byte after them) and in whole bytes
 // as the simulator sends them (1..167). Up to 167 bytes only: `throughout` says no
@@ -44,7 +49,7 @@ struct GeneratorProfile {
     bool divisibleByXPlus1 = false;
     std::uint64_t period = 0; // the lcm of the factors' periods; 0: none (x divides the word)
     bool primitive = false;
-    std::array<DistanceLimit, 5> distance{}; // d = 2..6
+    std::array<DistanceLimit, kMaxDistance - 1> distance{}; // d = 2..kMaxDistance
     std::uint8_t check = 0;                  // CRC of the nine bytes "123456789"
     std::string catalogueName;               // empty when no catalogued CRC-8 matches
 };

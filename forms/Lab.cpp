@@ -4,12 +4,14 @@
 #include "controls/Placement.h"
 #include "forms/Settings.h"
 #include "forms/ZoomChoice.h"
+#include "forms/lab/ComparePage.h"
 #include "forms/lab/ExperimentPage.h"
 #include "forms/lab/ExpectedPage.h"
 #include "forms/lab/HandErrorsPage.h"
 #include "forms/lab/MissesPage.h"
 #include "forms/lab/PredictPage.h"
 #include "forms/lab/ProfilePage.h"
+#include "forms/lab/TracePage.h"
 
 #include <QSizeGrip>
 #include <QTimer>
@@ -33,8 +35,10 @@ TFormLab::TFormLab(QWidget *owner)
     addPage(m_missesPage);
     addPage(m_profile);
     addPage(m_experiment);
+    addPage(new TracePage);
     addPage(new HandErrorsPage);
     addPage(new PredictPage);
+    addPage(new ComparePage);
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);
@@ -44,7 +48,7 @@ TFormLab::TFormLab(QWidget *owner)
     m_grip = new QSizeGrip(this);
     m_grip->resize(m_grip->sizeHint());
 
-    Tabs->setCornerWidget(new ZoomChoice(this));
+    m_zoom = new ZoomChoice(this);
 
     completeFrame();
     openBeside(this, [] { return TCForm::mainForm(); }, {rememberedLabPlace, rememberLabPlace});
@@ -101,9 +105,13 @@ void TFormLab::hideEvent(QHideEvent *event)
 void TFormLab::resizeEvent(QResizeEvent *event)
 {
     TCDialogForm::resizeEvent(event);
-    // The tabs fill the frame's inside, 4 px in from the borders above and at the sides.
+    // The tabs fill the frame's inside, 4 px in from the borders above and at the sides,
+    // over a row for the zoom choice.
     const QRect inside = frameClientRect();
-    Tabs->setGeometry(inside.adjusted(4, 4, 0, -4));
+    const int zoomRow = m_zoom ? m_zoom->sizeHint().height() : 0;
+    Tabs->setGeometry(inside.adjusted(4, 4, 0, -8 - zoomRow));
+    if (m_zoom)
+        m_zoom->setGeometry(inside.x() + 4, inside.bottom() - 3 - zoomRow, m_zoom->sizeHint().width(), zoomRow);
     if (m_grip) {
         m_grip->move(width() - m_grip->width(), height() - m_grip->height());
         m_grip->raise();

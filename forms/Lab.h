@@ -9,7 +9,7 @@
 // linkLab() in forms/Startup.h). One instance, made at start-up and shown and hidden
 // from then on. It can be resized from its first size up; the pages take the room. It
 // opens beside the main window, or where the user last left it, and carries the
-// program's zoom choice beside its tabs.
+// program's zoom choice under its tabs.
 //
 //   FormLab = new TFormLab(nullptr);
 //   linkLab(FormLab, Form1);
@@ -26,6 +26,7 @@ class ExpectedPage;
 class MissesPage;
 class ProfilePage;
 class ExperimentPage;
+class ZoomChoice;
 
 class TFormLab : public TCDialogForm, public Ui::TFormLab
 {
@@ -67,6 +68,7 @@ private:
     std::vector<LabPage *> m_pages;
     QTimer *m_refresh = nullptr;
     QSizeGrip *m_grip = nullptr;
+    ZoomChoice *m_zoom = nullptr;
     ExpectedPage *m_expected = nullptr;
     MissesPage *m_missesPage = nullptr;
     ProfilePage *m_profile = nullptr;

@@ -4,7 +4,7 @@
 // when a program starts. It shows the remembered zoom and remembers the user's choice
 // at once.
 //
-//   Tabs->setCornerWidget(new ZoomChoice(this));
+//   m_zoom = new ZoomChoice(this); // a child of the lab window, placed by it
 #include <QWidget>
 
 class QComboBox;

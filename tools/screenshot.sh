@@ -17,6 +17,9 @@
 #   --log        generator 100H, 2 flipped bits and a long data text sent continuously
 #                for two seconds: the log full of long records -> mainwindow_log.png;
 #                then the log's menu (right button)          -> log_menu.png
+#   --trace      send "abc" once with 4 flipped bits, open the lab's step-through page and
+#                step into the second byte, as the sender and as the receiver:
+#                lab_trace.png, lab_trace_receiver.png
 #   --hunt       the lab's pages of errors by hand: bits 1, 7, 8 and 9 of the "abc" frame
 #                flipped (G(x) itself, a miss) -> lab_hand.png; five predictions sent
 #                from the lab and a question answered -> lab_predict.png (the lab
@@ -37,7 +40,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 hunt=0 out="" lang="" zoom="" screen=""
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 hunt=0 out="" lang="" zoom="" screen=""
 take=""
 for arg in "$@"; do
     if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
@@ -56,10 +59,11 @@ for arg in "$@"; do
         --lab) lab=1 ;;
         --own) own=1 ;;
         --log) log=1 ;;
+        --trace) trace=1 ;;
         --hunt) hunt=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 hunt=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 hunt=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,33p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,36p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -180,19 +184,27 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool search --name "$1" 2>/dev/null | while read -r w; do xdotool windowmap "$w"; done
         sleep 0.5
     }
+    if [[ $trace -eq 1 ]]; then
+        click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))   # 4 flipped bits
+        click $((12 + 6 + 34)) $((168 + 218 + 20))           # Send, once
+        click $((442 + 12)) $((76 + 12)); remap "$labname"    # the lab button
+        clickin "$labname" $((15 + 30)) $((53 + 10))          # the first tab's header ...
+        for _ in 1 2 3 4; do xdotool key Right; done; sleep 1 # ... and on to the fifth page
+        clickin "$labname" $((15 + 8 + 200)) $((53 + 28 + 6 + 14)) # its Start button: the keys go to the page
+        xdotool key shift+Right Right Right Right; corner; sleep 1; shot lab_trace
+        clickin "$labname" $((15 + 8 + 100)) $((53 + 28 + 6 + 14)) # the receiver
+        xdotool key shift+Right Right Right Right; corner; sleep 1; shot lab_trace_receiver
+        unmap "$labname"
+    fi
     # The pages of errors by hand, in the lab window alone. Places are those of the lab
-    # at its first size (740x600); the pages are the fifth and sixth tabs.
+    # at its first size (740x600); the pages are the sixth and seventh tabs.
     if [[ $hunt -eq 1 ]]; then
-        if [[ $lab -eq 1 ]]; then
-            remap "$labname"
-        else
-            click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))   # 4 flipped bits
-            click $((442 + 12)) $((76 + 12))                      # the lab button
-        fi
+        click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))           # 4 flipped bits
+        click $((442 + 12)) $((76 + 12)); remap "$labname"            # the lab button
         labwin=$(xdotool search --onlyvisible --name "$labname" | head -n1)
         labshot() { import -window "$labwin" "$out/$1$suffix.png"; echo "$out/$1$suffix.png"; }
         clickin "$labname" $((15 + 30)) $((53 + 10))                  # the first tab ...
-        for _ in 1 2 3 4; do xdotool key Right; done; sleep 1         # ... and on to errors by hand
+        for _ in 1 2 3 4 5; do xdotool key Right; done; sleep 1       # ... and on to errors by hand
         # Bits 1, 7, 8 and 9 from the left of the first row: the error x^8+x^2+x+1 = G(x).
         for x in 75 161 176 202; do clickin "$labname" "$x" 139 0.3; done
         corner; sleep 1; labshot lab_hand

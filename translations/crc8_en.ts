@@ -2,6 +2,168 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CompareCharts</name>
+    <message>
+        <source>随机差错 1–12 位中最坏</source>
+        <translation>worst of random errors, 1–12 bits</translation>
+    </message>
+    <message>
+        <source>突发差错 3–12 位中最坏</source>
+        <translation>worst of bursts, 3–12 bits</translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
+    </message>
+    <message>
+        <source>漏检概率：%1</source>
+        <translation>Miss probability: %1</translation>
+    </message>
+    <message>
+        <source>数据字节数</source>
+        <translation>Data bytes</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>Miss probability</translation>
+    </message>
+    <message>
+        <source>0：这些长度下从不漏检</source>
+        <translation>0: never missed at these lengths</translation>
+    </message>
+    <message>
+        <source>汉明距离（每个少于 d 位的差错都能检出）</source>
+        <translation>Hamming distance (every error of fewer than d bits is caught)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparePage</name>
+    <message>
+        <source>生成多项式对比</source>
+        <translation>Side by side</translation>
+    </message>
+    <message>
+        <source>比较：</source>
+        <translation>Compare:</translation>
+    </message>
+    <message>
+        <source>差错模型：</source>
+        <translation>Error model:</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>随长度的变化</source>
+        <translation>Over the length</translation>
+    </message>
+    <message>
+        <source>当前长度下的对比</source>
+        <translation>At this length</translation>
+    </message>
+    <message>
+        <source>最佳生成多项式</source>
+        <translation>Best generators</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>“%1”不是 100H 到 1FFH 之间的生成多项式，未加入比较。</source>
+        <translation>“%1” is not a generator word from 100H to 1FFH; not compared.</translation>
+    </message>
+    <message>
+        <source>正在计算…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>主窗口的数据为空：输入数据后，这里按它的长度比较。</source>
+        <translation>The main window has no data: type some, and the words are compared at its length here.</translation>
+    </message>
+    <message>
+        <source>主窗口的数据长度：%1 字节（帧长 %2 位）。每行最好的值以绿底粗体标出；把鼠标停在概率上可看到精确分数。</source>
+        <translation>The main window&apos;s data: %1 bytes (a frame of %2 bits). The best value of each row is bold on green; rest the mouse on a probability for its exact fraction.</translation>
+    </message>
+    <message>
+        <source>汉明距离</source>
+        <translation>Hamming distance</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>x+1 整除</source>
+        <translation>x+1 divides it</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>主窗口的数据为空：输入数据后，这里按它的长度给 256 个生成多项式排名。</source>
+        <translation>The main window has no data: type some, and all 256 words are ranked for its length here.</translation>
+    </message>
+    <message>
+        <source>%1 个数据字节（帧长 %2 位），%3：256 个生成多项式先按此长度的汉明距离排（高者在前），再按精确漏检概率排（低者在前）；完全相同的名次相同。黄底的是 107H、131H 和所比较的生成多项式。</source>
+        <translation>%1 data bytes (a frame of %2 bits), %3: all 256 words ranked by the Hamming distance at this length (higher first), then by the exact miss probability (lower first); exact ties share a rank. 107H, 131H and the compared words are on yellow.</translation>
+    </message>
+    <message>
+        <source>共有 %1 个并列第 1 名。</source>
+        <translation>%1 words share rank 1.</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>生成多项式</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>Miss probability</translation>
+    </message>
+    <message>
+        <source>精确分数</source>
+        <translation>Exact fraction</translation>
+    </message>
+    <message>
+        <source>导出比较结果</source>
+        <translation>Export the comparison</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 图片 (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+</context>
+<context>
     <name>ExpectedPage</name>
     <message>
         <source>期望与观测</source>
@@ -81,6 +243,11 @@
     <message>
         <source>精确值在观测值的 95 % 区间之外：发送次数还少，或者设置在发送过程中变过。</source>
         <translation>The exact value lies outside the observed 95 % interval: too few sends yet, or the setting changed while sending.</translation>
+    </message>
+    <message>
+        <source>当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4</source>
+        <comment>an</comment>
+        <translation>Now: generator %1, %2 data bytes (an %3-bit frame), %4</translation>
     </message>
 </context>
 <context>
@@ -197,6 +364,47 @@
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
     </message>
+    <message>
+        <source>生成多项式 %1，帧长 %2 字节（%3 个数据字节）</source>
+        <translation>Generator %1, frame %2 bytes (%3 data bytes)</translation>
+    </message>
+    <message>
+        <source>翻转位数</source>
+        <translation>flipped bits</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>miss probability</translation>
+    </message>
+    <message>
+        <source>随机差错：精确值</source>
+        <translation>random: exact</translation>
+    </message>
+    <message>
+        <source>随机差错：观测值及 95% 区间</source>
+        <translation>random: observed, 95 % interval</translation>
+    </message>
+    <message>
+        <source>突发差错：精确值</source>
+        <translation>burst: exact</translation>
+    </message>
+    <message>
+        <source>突发差错：观测值及 95% 区间</source>
+        <translation>burst: observed, 95 % interval</translation>
+    </message>
+    <message>
+        <source>精确值为 0（画在 0 行）</source>
+        <translation>exact value 0 (row 0)</translation>
+    </message>
+    <message>
+        <source>按“运行”开始实验，图表显示在这里。</source>
+        <translation>Press Run to start an experiment; its chart appears here.</translation>
+    </message>
+    <message>
+        <source>实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）</source>
+        <comment>an</comment>
+        <translation>From the main window: generator %1, %2 data bytes (an %3-bit frame)</translation>
+    </message>
 </context>
 <context>
     <name>FrameBitsView</name>
@@ -226,10 +434,6 @@
     <message>
         <source>把翻转的位全部翻回去</source>
         <translation>Flip every flipped bit back</translation>
-    </message>
-    <message>
-        <source>各位的余数</source>
-        <translation>The bits&apos; remainders</translation>
     </message>
     <message>
         <source>每个翻转的位单独的余数（接收端对只有这一位为 1 的帧算出的余数）：</source>
@@ -286,13 +490,6 @@
     <message>
         <source>帧没有损坏：余数为 0，接收端收下它是对的。</source>
         <translation>The frame is not damaged: remainder 0, and the receiver is right to take it.</translation>
-    </message>
-    <message numerus="yes">
-        <source>翻转了 %n 位，</source>
-        <translation>
-            <numerusform>%n bit flipped, </numerusform>
-            <numerusform>%n bits flipped, </numerusform>
-        </translation>
     </message>
     <message>
         <source>跨度 %1 位（左数第 %2–%3 位）。</source>
@@ -389,6 +586,17 @@
     <message>
         <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
         <translation>The remainder is 0, so the damaged frame was taken as correct.</translation>
+    </message>
+    <message>
+        <source>各位的余数</source>
+        <translation>The bits&apos; remainders</translation>
+    </message>
+    <message numerus="yes">
+        <source>翻转了 %n 位，</source>
+        <translation>
+            <numerusform>%n bit flipped, </numerusform>
+            <numerusform>%n bits flipped, </numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -788,16 +996,20 @@
         <translation>Exact chance of a miss for %1 random bits: %2; for a %1-bit burst: %3. A burst has only 2^%4 patterns, and those of lower degree than G(x) are all caught; random bits spread over the whole frame.</translation>
     </message>
     <message>
-        <source>%1 位随机差错漏检的确切概率：%2 字节时 %3，%4 字节时 %5。帧越长，帧里能放下的 G(x) 的倍数就越多，例如相隔一个周期的两位。</source>
-        <translation>Exact chance of a miss for %1 random bits: %3 at %2 bytes, %5 at %4 bytes. A longer frame holds more multiples of G(x), two bits a period apart for one.</translation>
-    </message>
-    <message>
         <source>确切概率是 %1：翻转 %2 位的每种位置组合同样可能，其中各位余数的异或为 0 的组合所占的比例。“期望与观测”页列出主窗口当前设置的值。</source>
         <translation>The exact chance is %1: every set of %2 positions is equally likely, and this is the share of those whose remainders XOR to 0. The &quot;Expected and observed&quot; page lists the values for the main window&apos;s setting.</translation>
     </message>
     <message>
         <source>确切的漏检概率是 %1，%2 × %1 ≈ %3。</source>
         <translation>The exact chance of a miss is %1, and %2 × %1 ≈ %3.</translation>
+    </message>
+    <message>
+        <source>%1 位随机差错漏检的确切概率：%2 字节时 %3，%4 字节时 %5。</source>
+        <translation>Exact chance of a miss for %1 random bits: %3 at %2 bytes, %5 at %4 bytes.</translation>
+    </message>
+    <message>
+        <source>帧越长，帧里能放下的 G(x) 的倍数就越多，例如相隔一个周期的两位。</source>
+        <translation> A longer frame holds more multiples of G(x), two bits a period apart for one.</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1482,161 @@ Save it to a text file instead?</translation>
     <message>
         <source>CRC-8 实验室</source>
         <translation>CRC-8 lab</translation>
+    </message>
+</context>
+<context>
+    <name>TracePage</name>
+    <message>
+        <source>发送端</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>追踪主窗口的数据：最后的寄存器就是 CRC</source>
+        <translation>Trace the main window&apos;s data: the last register is the CRC</translation>
+    </message>
+    <message>
+        <source>接收端</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>追踪接收端收到的帧：最后的寄存器就是接收端的余数</source>
+        <translation>Trace the frame the receiver got: the last register is the receiver&apos;s remainder</translation>
+    </message>
+    <message>
+        <source>|◀ 开头</source>
+        <translation>|◀ Start</translation>
+    </message>
+    <message>
+        <source>回到开头（Home）</source>
+        <translation>Back to the start (Home)</translation>
+    </message>
+    <message>
+        <source>◀ 后退</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>后退一步（←）</source>
+        <translation>One step back (Left)</translation>
+    </message>
+    <message>
+        <source>一位 ▶</source>
+        <translation>Bit ▶</translation>
+    </message>
+    <message>
+        <source>前进一步（→）</source>
+        <translation>One step on (Right)</translation>
+    </message>
+    <message>
+        <source>一字节 ▶▶</source>
+        <translation>Byte ▶▶</translation>
+    </message>
+    <message>
+        <source>前进到这个字节的末尾（Shift+→）</source>
+        <translation>On to the end of this byte (Shift+Right)</translation>
+    </message>
+    <message>
+        <source>结尾 ▶|</source>
+        <translation>End ▶|</translation>
+    </message>
+    <message>
+        <source>到结尾（End）</source>
+        <translation>To the end (End)</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>按所选速度运行 / 暂停（空格）</source>
+        <translation>Run at the chosen speed / pause (Space)</translation>
+    </message>
+    <message>
+        <source>运行速度：从每秒一步到立即到结尾</source>
+        <translation>Speed: from one step a second to the end at once</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>查表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>T[r] 是寄存器 r 走完八步后的值，八步只看 CRC ^= Ch 之后的寄存器，所以 crc = T[crc ^ byte] 一次查表就做完一个字节的八步。</source>
+        <translation>T[r] is register r after eight steps; the eight steps depend only on the register after CRC ^= Ch, so crc = T[crc ^ byte] does a byte&apos;s eight steps in one lookup.</translation>
+    </message>
+    <message>
+        <source>主窗口每发送一次或换一个生成多项式，追踪就从头开始。</source>
+        <translation>Each send of the main window, or another generator, starts the trace afresh.</translation>
+    </message>
+    <message>
+        <source>接收端还没有帧：先在主窗口输入数据。</source>
+        <translation>The receiver has no frame yet: type data in the main window first.</translation>
+    </message>
+    <message>
+        <source>数据为空：先在主窗口输入数据。</source>
+        <translation>No data: type some data in the main window first.</translation>
+    </message>
+    <message>
+        <source>接收端收到的帧 %1（%2 字节），生成多项式 %3。</source>
+        <translation>Frame received %1 (%2 bytes), generator %3. </translation>
+    </message>
+    <message>
+        <source>发送端的数据 %1（%2 字节），生成多项式 %3。</source>
+        <translation>Data sent %1 (%2 bytes), generator %3. </translation>
+    </message>
+    <message>
+        <source>寄存器从 00H 开始跑过这些字节，后面什么也不跟：它算的是 M(x)·x^8 除以 G(x) 的余数，除法的每一列是一步。</source>
+        <translation>The register starts at 00H and runs over these bytes followed by nothing: it computes the remainder of M(x)·x^8 divided by G(x); each column of the division is one step. </translation>
+    </message>
+    <message>
+        <source>genPoly 在这里是主窗口的生成多项式 %1。</source>
+        <translation>genPoly here is the main window&apos;s generator %1.</translation>
+    </message>
+    <message>
+        <source>立即到结尾</source>
+        <translation>end at once</translation>
+    </message>
+    <message>
+        <source>每秒 %1 步</source>
+        <translation>%1 steps/s</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>开始：CRC = 00H。→ 走一步，Shift+→ 走一个字节，空格运行。</source>
+        <translation>Start: CRC = 00H. Right takes a step, Shift+Right a byte, Space runs.</translation>
+    </message>
+    <message>
+        <source>字节 %1（共 %2 个）：CRC ^= Ch，%3 ^ %4 = %5。查表 T[%5] = %6 就是这个字节八步之后的寄存器。</source>
+        <translation>Byte %1 (of %2): CRC ^= Ch, %3 ^ %4 = %5. The table entry T[%5] = %6 is the register after this byte&apos;s eight steps.</translation>
+    </message>
+    <message>
+        <source>第 %1 步（共 %2 步），字节 %3 的第 %4 位：最高位是 1，左移一位再异或生成多项式，%5 → %6；商的这一位是 1。</source>
+        <translation>Step %1 of %2, bit %4 of byte %3: the top bit is 1, so shift left and XOR the generator, %5 → %6; this quotient digit is 1.</translation>
+    </message>
+    <message>
+        <source>第 %1 步（共 %2 步），字节 %3 的第 %4 位：最高位是 0，只左移一位，%5 → %6；商的这一位是 0。</source>
+        <translation>Step %1 of %2, bit %4 of byte %3: the top bit is 0, so only shift left, %5 → %6; this quotient digit is 0.</translation>
+    </message>
+    <message>
+        <source>结束：余数 %1，接收端判为正确。</source>
+        <translation>Done: remainder %1, the receiver passes the frame.</translation>
+    </message>
+    <message>
+        <source>结束：余数 %1，不为 00H，接收端查出差错。</source>
+        <translation>Done: remainder %1, not 00H: the receiver detects an error.</translation>
+    </message>
+    <message>
+        <source>结束：CRC = %1，就是主窗口发送的 CRC 校验码。</source>
+        <translation>Done: CRC = %1, the CRC byte the main window sends.</translation>
+    </message>
+    <message>
+        <source>逐位追踪</source>
+        <translation>Step through</translation>
     </message>
 </context>
 <context>

@@ -361,14 +361,17 @@ QString PredictPage::explanationText(const crc8::QuizQuestion &q)
             .arg(q.bits)
             .arg(chanceText(q.first), chanceText(q.second))
             .arg(q.bits - 2);
-    case QuizKind::LongerData:
-        return tr("%1 位随机差错漏检的确切概率：%2 字节时 %3，%4 字节时 %5。帧越长，"
-                  "帧里能放下的 G(x) 的倍数就越多，例如相隔一个周期的两位。")
-            .arg(q.bits)
-            .arg(q.dataBytes)
-            .arg(chanceText(q.second))
-            .arg(q.otherDataBytes)
-            .arg(chanceText(q.first));
+    case QuizKind::LongerData: {
+        QString text = tr("%1 位随机差错漏检的确切概率：%2 字节时 %3，%4 字节时 %5。")
+                           .arg(q.bits)
+                           .arg(q.dataBytes)
+                           .arg(chanceText(q.second))
+                           .arg(q.otherDataBytes)
+                           .arg(chanceText(q.first));
+        if (!(q.first == q.second))
+            text += tr("帧越长，帧里能放下的 G(x) 的倍数就越多，例如相隔一个周期的两位。");
+        return text;
+    }
     case QuizKind::RandomChance:
         return tr("确切概率是 %1：翻转 %2 位的每种位置组合同样可能，其中各位余数的异或为 0 的组合所占的比例。"
                   "“期望与观测”页列出主窗口当前设置的值。")
