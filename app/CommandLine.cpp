@@ -75,7 +75,7 @@ StartOptions parseCommandLine(const QStringList &arguments)
         u"en|zh"_s);
     parser.addOption(lang);
     const QCommandLineOption zoom(u"zoom"_s,
-        u"Enlarges the windows by PERCENT, 100 to 300 (for a projector: 150 or 200).\n"
+        u"Draws the windows at PERCENT of their size, from 100 to 300 (for a projector: 150 or 200).\n"
         "Without it: the zoom chosen in the lab window, at first 100."_s,
         u"PERCENT"_s);
     parser.addOption(zoom);

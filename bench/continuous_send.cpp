@@ -3,8 +3,10 @@
 //   bench_continuous_send [seconds]          12-bit bursts on data of the longest length
 //   bench_continuous_send --log [seconds]    generator 100H with 2-bit errors: one log
 //                                            record per tick; does the log slow it down,
-//                                            what does a record cost, and how long does
-//                                            copying 500,000 records take?
+//                                            what does a record cost, what memory does
+//                                            saving 500,000 records take (the copy
+//                                            button's offer beyond the clipboard limit),
+//                                            and how long does copying them take?
 //   --data-bytes N                           data of N bytes (default: the longest)
 //   bench_continuous_send --lab [seconds]    the 12-bit bursts with the lab window
 //                                            closed and open on its first page, in turn
@@ -25,13 +27,17 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <fstream>
+#include <string>
 
 namespace {
 long residentKiB()
@@ -40,6 +46,31 @@ long residentKiB()
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * 4;
+}
+
+// A field of /proc/self/status in KiB: VmRSS (resident now) or VmHWM (its peak).
+long statusKiB(const std::string &field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long value = -1;
+    while (status >> name) {
+        if (name == field + ':') {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+// Starts the peak over from what is resident now; false where the kernel cannot.
+bool resetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return static_cast<bool>(clear);
 }
 
 void runFor(double seconds)
@@ -126,9 +157,8 @@ void labMode(double seconds, int dataBytes)
     std::printf("mean ratio open / closed over %d pairs: %.3f\n", kPairs, sum / kPairs);
 }
 
-// Fills the log to `records` with copies of the last record (the data unchanged), then
-// times the copy button: the whole log onto the clipboard.
-void copyTime(int records)
+// Fills the log to `records` with copies of the last record (the data unchanged).
+void fillLog(int records)
 {
     auto *log = child<LogView>("Memo1");
     crc8::SendOutcome last;
@@ -146,6 +176,47 @@ void copyTime(int records)
         ++last.sendCount;
         log->appendRecord(last);
     }
+}
+
+// The copy button on a log beyond the clipboard limit: the offer is taken and the log
+// written to a file. The peak resident memory while it writes, against the memory
+// before, is the figure that counts: the log must not be made as one text.
+void saveMemory()
+{
+    auto *log = child<LogView>("Memo1");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    const qint64 size = log->log().utf8Size();
+    Form1->confirmSaveLog = [](qint64) { return true; };
+    Form1->chooseLogPath = [&](const QString &) { return path; };
+    const long before = statusKiB("VmRSS");
+    const bool peakReset = resetPeak();
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu0 = cpuSeconds();
+    press("SBCopy");
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double cpuMs = (cpuSeconds() - cpu0) * 1e3;
+    const long peak = statusKiB("VmHWM");
+    std::printf("log text / clipboard limit: %.1f MB / %.1f MB\n", static_cast<double>(size) / 1e6,
+                static_cast<double>(Form1->clipboardLimit) / 1e6);
+    // The wall time includes the file system's flush to the disk before the rename.
+    std::printf("save %lld records:      %8.1f ms  (CPU %.1f ms, file %.1f MB)\n",
+                static_cast<long long>(log->log().recordCount()), ms, cpuMs,
+                static_cast<double>(QFileInfo(path).size()) / 1e6);
+    if (peakReset)
+        std::printf("memory before / peak:     %8.1f MB / %.1f MB  (peak %+.2f %% of before)\n", before / 1024.0,
+                    peak / 1024.0, before > 0 ? (static_cast<double>(peak) / before - 1) * 100 : 0.0);
+    else
+        std::printf("memory before:            %8.1f MB  (the peak cannot be reset here)\n", before / 1024.0);
+}
+
+// The copy button with the limit lifted, as it was before there was one: the whole log
+// onto the clipboard.
+void copyTime()
+{
+    auto *log = child<LogView>("Memo1");
+    Form1->clipboardLimit = std::numeric_limits<qint64>::max();
     QElapsedTimer clock;
     clock.start();
     press("SBCopy");
@@ -154,9 +225,11 @@ void copyTime(int records)
     clock.restart();
     const QString text = QGuiApplication::clipboard()->text();
     const double pasteMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    std::printf("copy %lld records:      %8.1f ms\n", static_cast<long long>(log->log().recordCount()), copyMs);
+    std::printf("copy %lld records, no limit: %5.1f ms\n", static_cast<long long>(log->log().recordCount()),
+                copyMs);
     std::printf("their text on paste:      %8.1f ms  (%lld lines, %.1f MB as UTF-16)\n", pasteMs,
                 static_cast<long long>(text.count(u'\n') + 1), static_cast<double>(text.size()) * 2 / 1e6);
+    Form1->clipboardLimit = TForm1::kClipboardLimit;
 }
 
 void logMode(double seconds, int dataBytes)
@@ -204,7 +277,9 @@ void logMode(double seconds, int dataBytes)
     std::printf("log lines / MissCount+1:  %8d / %d\n", lines, records + 1);
     std::printf("memory per record:        %8.1f bytes\n",
                 records ? static_cast<double>(mem1 - mem0) * 1024.0 / records : 0.0);
-    copyTime(500000);
+    fillLog(500000);
+    saveMemory();
+    copyTime();
 }
 } // namespace
 

@@ -116,8 +116,19 @@ LogView::~LogView() = default;
 
 void LogView::setPlainText(const QString &header)
 {
-    m_log.clear();
     m_log.setHeader(header);
+    empty();
+}
+
+void LogView::clear()
+{
+    m_log.useStandardHeader();
+    empty();
+}
+
+void LogView::empty()
+{
+    m_log.clear();
     m_anchor = m_cursor = Pos{};
     m_selecting = false;
     m_autoScroll.stop();
@@ -501,7 +512,8 @@ void LogView::showEvent(QShowEvent *event)
 void LogView::changeEvent(QEvent *event)
 {
     QAbstractScrollArea::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    // Another language rewrites the header and the records.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
         relayout();
     viewport()->update();
 }
@@ -692,16 +704,24 @@ void LogView::autoScroll()
               true);
 }
 
-void LogView::contextMenuEvent(QContextMenuEvent *event)
+QMenu *LogView::createContextMenu()
 {
-    QMenu menu(this);
-    QAction *copyAction = menu.addAction(tr("&Copy"), this, &LogView::copy);
+    // The texts and context of a read-only text field's menu.
+    const auto qtText = [](const char *text) { return QCoreApplication::translate("QWidgetTextControl", text); };
+    auto *menu = new QMenu(this);
+    QAction *copyAction = menu->addAction(qtText("&Copy"), this, &LogView::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(hasSelection());
-    menu.addSeparator();
-    QAction *all = menu.addAction(tr("Select All"), this, &LogView::selectAll);
+    menu->addSeparator();
+    QAction *all = menu->addAction(qtText("Select All"), this, &LogView::selectAll);
     all->setShortcut(QKeySequence::SelectAll);
-    menu.exec(event->globalPos());
+    return menu;
+}
+
+void LogView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createContextMenu());
+    menu->exec(event->globalPos());
 }
 
 void LogView::focusInEvent(QFocusEvent *event)

@@ -6,7 +6,7 @@
 // a compact crc8::MissLog, so a run of hours costs a few bytes a record.
 //
 //   LogView *log = new LogView(parent);
-//   log->setPlainText(u"校验失败记录"_s);   // the header alone
+//   log->clear();                          // the standard header alone
 //   log->appendRecord(outcome);            // a missed detection
 //   clipboard->setText(log->toPlainText()); // header and records, one per line
 //
@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QMenu;
 class QMimeData;
 class QTextLayout;
 
@@ -34,8 +35,11 @@ public:
     explicit LogView(QWidget *parent = nullptr);
     ~LogView() override;
 
-    // Empties the log; `header` becomes its one line.
+    // Empties the log; `header` becomes its one line, as it is in every language.
     void setPlainText(const QString &header);
+    // Empties the log under the standard header. The header and the records are
+    // written when shown, copied or saved, in the language installed then.
+    void clear();
     // The whole log: the header and every record, one per line.
     QString toPlainText() const { return m_log.text(); }
     // Adds the record of a missed detection as the last line.
@@ -44,6 +48,10 @@ public:
     const crc8::MissLog &log() const { return m_log; }
     // Lines of the log (the header and one per record), not lines on screen.
     qsizetype lineCount() const { return m_log.lineCount(); }
+
+    // The menu the right button opens: Qt's own texts of a read-only text field, so
+    // they come with Qt's translation.
+    QMenu *createContextMenu();
 
     bool hasSelection() const;
     QString selectedText() const; // lines joined by '\n'
@@ -85,6 +93,7 @@ private:
     Shape shapeOf(qsizetype line) const;
     qreal blockHeight(qsizetype line, const Shape &shape) const;
     int screenLines(qsizetype line) const { return m_screenLines[static_cast<std::size_t>(line)]; }
+    void empty();
     void addLine();
     void relayout();
     void resetLayouts();

@@ -2,7 +2,9 @@
 
 #include "core/Hex.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QIODevice>
 
 #include <algorithm>
 #include <limits>
@@ -50,10 +52,25 @@ char16_t *put(char16_t *out, const QString &s)
 
 } // namespace
 
+MissLog::MissLog()
+    : m_store(std::make_shared<Store>())
+{
+}
+
 MissLog::MissLog(QString header)
     : m_header(std::move(header))
     , m_store(std::make_shared<Store>())
 {
+}
+
+QString MissLog::standardHeader()
+{
+    return QCoreApplication::translate("crc8", "校验失败记录");
+}
+
+QString MissLog::Verbatim::text() const
+{
+    return missRecord(received, sent, data, generator, kind, errorBits, sendCount);
 }
 
 void MissLog::clear()
@@ -95,7 +112,7 @@ void MissLog::append(const QByteArray &received, const QByteArray &sent, const Q
             throw std::length_error("missed-detection log full");
         e.flags = kVerbatim;
         e.shared = static_cast<std::uint32_t>(st.verbatim.size());
-        st.verbatim.push_back(missRecord(hexRun(received), hexRun(sent), data, genPoly, kind, errorBits, sendCount));
+        st.verbatim.push_back({hexRun(received), hexRun(sent), data, genPoly, errorBits, sendCount, kind});
         st.entries.push_back(e);
         ++m_count;
         return;
@@ -139,7 +156,7 @@ QString MissLog::record(qsizetype i) const
     const auto k = static_cast<std::size_t>(i);
     const Entry &e = m_store->entries[k];
     if (e.flags & kVerbatim)
-        return m_store->verbatim[e.shared];
+        return m_store->verbatim[e.shared].text();
     const Shared &c = m_store->contexts[e.shared];
     return missRecord(hexRun(received(k)), hexRun(c.sent), c.data, e.generator,
                       (e.flags & kBurst) ? ErrorKind::Burst : ErrorKind::Random, e.errorBits, e.sendCount);
@@ -147,7 +164,7 @@ QString MissLog::record(qsizetype i) const
 
 QString MissLog::line(qsizetype line) const
 {
-    return line == 0 ? m_header : record(line - 1);
+    return line == 0 ? header() : record(line - 1);
 }
 
 std::optional<std::uint64_t> MissLog::wrapKey(qsizetype line) const
@@ -183,50 +200,51 @@ QString MissLog::text(qsizetype first, qsizetype end) const
         return {};
 
     // Records of one data text, generator, kind and bit count share everything between
-    // the received frame and the count: that middle piece is made once per group.
-    const QString tail = missRecordEnd();
+    // the received frame and the count: that middle piece is made once per group, and
+    // the piece after the count once per kind.
+    const QString tails[2] = {missRecordEnd(ErrorKind::Random), missRecordEnd(ErrorKind::Burst)};
+    const auto tailOf = [&](const Entry &e) -> const QString & { return tails[(e.flags & kBurst) ? 1 : 0]; };
     QHash<std::uint64_t, QString> middles;
     std::size_t hexOf = std::numeric_limits<std::size_t>::max();
     QString sentHex;
     const auto groupMiddle = [&](const Entry &e) -> const QString & {
-        const std::uint64_t key = std::uint64_t{e.shared} | std::uint64_t{e.generator} << 32
-            | std::uint64_t{e.errorBits} << 48 | std::uint64_t{e.flags} << 56;
-        auto it = middles.find(key);
-        if (it == middles.end()) {
-            const Shared &c = m_store->contexts[e.shared];
-            it = middles.insert(key, missRecordMiddle(hexRun(c.sent), c.data, e.generator,
-                                                      (e.flags & kBurst) ? ErrorKind::Burst : ErrorKind::Random,
-                                                      e.errorBits));
-        }
+        auto it = middles.find(groupKey(e));
+        if (it == middles.end())
+            it = middles.insert(groupKey(e), middleOf(e));
         return *it;
     };
     const auto firstRecord = static_cast<std::size_t>(std::max<qsizetype>(first, 1) - 1);
     const auto endRecord = static_cast<std::size_t>(end - 1);
+    const QString head = first == 0 ? header() : QString();
 
-    qsizetype total = (end - first - 1) + (first == 0 ? m_header.size() : 0);
+    QList<QString> verbatim; // made once: the sizing pass and the writing pass need them
+    qsizetype total = (end - first - 1) + head.size();
     for (std::size_t i = firstRecord; i < endRecord; ++i) {
         const Entry &e = m_store->entries[i];
-        if (e.flags & kVerbatim)
-            total += m_store->verbatim[e.shared].size();
-        else
+        if (e.flags & kVerbatim) {
+            verbatim << m_store->verbatim[e.shared].text();
+            total += verbatim.back().size();
+        } else {
             total += 2 * m_store->contexts[e.shared].sent.size() + groupMiddle(e).size() + numberLength(e.sendCount)
-                + tail.size();
+                + tailOf(e).size();
+        }
     }
 
     QString out(total, Qt::Uninitialized);
     char16_t *p = reinterpret_cast<char16_t *>(out.data());
     bool firstLine = true;
     if (first == 0) {
-        p = put(p, m_header);
+        p = put(p, head);
         firstLine = false;
     }
+    qsizetype nextVerbatim = 0;
     for (std::size_t i = firstRecord; i < endRecord; ++i) {
         if (!firstLine)
             *p++ = u'\n';
         firstLine = false;
         const Entry &e = m_store->entries[i];
         if (e.flags & kVerbatim) {
-            p = put(p, m_store->verbatim[e.shared]);
+            p = put(p, verbatim[nextVerbatim++]);
             continue;
         }
         const QByteArray &sent = m_store->contexts[e.shared].sent;
@@ -244,10 +262,60 @@ QString MissLog::text(qsizetype first, qsizetype end) const
         }
         p = put(p, groupMiddle(e));
         p = writeNumber(p, e.sendCount);
-        p = put(p, tail);
+        p = put(p, tailOf(e));
     }
     Q_ASSERT(p == reinterpret_cast<char16_t *>(out.data()) + total);
     return out;
+}
+
+std::uint64_t MissLog::groupKey(const Entry &e)
+{
+    return std::uint64_t{e.shared} | std::uint64_t{e.generator} << 32 | std::uint64_t{e.errorBits} << 48
+        | std::uint64_t{e.flags} << 56;
+}
+
+QString MissLog::middleOf(const Entry &e) const
+{
+    const Shared &c = m_store->contexts[e.shared];
+    return missRecordMiddle(hexRun(c.sent), c.data, e.generator,
+                            (e.flags & kBurst) ? ErrorKind::Burst : ErrorKind::Random, e.errorBits);
+}
+
+qint64 MissLog::utf8Size() const
+{
+    const qint64 tails[2] = {missRecordEnd(ErrorKind::Random).toUtf8().size(),
+                             missRecordEnd(ErrorKind::Burst).toUtf8().size()};
+    QHash<std::uint64_t, qint64> middles;
+    qint64 total = header().toUtf8().size() + recordCount(); // a newline before every record
+    for (std::size_t i = 0; i < static_cast<std::size_t>(m_count); ++i) {
+        const Entry &e = m_store->entries[i];
+        if (e.flags & kVerbatim) {
+            total += m_store->verbatim[e.shared].text().toUtf8().size();
+            continue;
+        }
+        auto it = middles.find(groupKey(e));
+        if (it == middles.end())
+            it = middles.insert(groupKey(e), middleOf(e).toUtf8().size());
+        // The hex digits and the count are ASCII: a byte a character.
+        total += 2 * m_store->contexts[e.shared].sent.size() + *it + numberLength(e.sendCount)
+            + tails[(e.flags & kBurst) ? 1 : 0];
+    }
+    return total;
+}
+
+bool MissLog::write(QIODevice &out, const std::function<bool(qsizetype lines)> &progress) const
+{
+    // A few hundred records make some hundred kilobytes at the longest data: small
+    // beside the log, large enough that each write is worth its call.
+    constexpr qsizetype kLinesAtOnce = 256;
+    for (qsizetype line = 0; line < lineCount(); line += kLinesAtOnce) {
+        const QByteArray bytes = (text(line, line + kLinesAtOnce) + u'\n').toUtf8();
+        if (out.write(bytes) != bytes.size())
+            return false;
+        if (progress && !progress(std::min(line + kLinesAtOnce, lineCount())))
+            return false;
+    }
+    return true;
 }
 
 } // namespace crc8

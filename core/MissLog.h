@@ -4,22 +4,27 @@
 // records of one data text and one sent frame share them, and a record holds only its
 // count, generator word, error kind and bit count, and the bytes where the received
 // frame differs from the sent one. A line's text is made when asked for; a record's is
-// exactly what crc8::missRecord writes for it.
+// exactly what crc8::missRecord writes for it at that moment, so the log reads in the
+// language installed when it is read, as does the standard header.
 //
 // A copy is a snapshot that costs next to nothing: copies share the stored records, and
 // what one copy appends or clears never changes what another holds.
 //
-//   crc8::MissLog log(u"校验失败记录"_s);
+//   crc8::MissLog log;                    // the standard header, "校验失败记录"
 //   log.append(outcome);                  // a SendOutcome of a missed detection
 //   log.line(1) == outcome.record;        // line 0 is the header
 //   clipboard->setText(log.text());       // header and records, one per line
+//   log.write(file);                      // the same as UTF-8, a little at a time
 #include "core/SendCycle.h"
 
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,10 +34,16 @@ namespace crc8 {
 class MissLog
 {
 public:
-    explicit MissLog(QString header = {});
+    // A log under the standard header, which follows the installed translation.
+    MissLog();
+    // A log under a header of its own, shown as it is in every language.
+    explicit MissLog(QString header);
 
-    const QString &header() const { return m_header; }
+    // "校验失败记录", or its translation (context "crc8").
+    static QString standardHeader();
+    QString header() const { return m_header ? *m_header : standardHeader(); }
     void setHeader(const QString &header) { m_header = header; }
+    void useStandardHeader() { m_header.reset(); }
     // Drops every record; the header stays.
     void clear();
 
@@ -51,6 +62,13 @@ public:
     // pass over the records: fast enough for a clipboard of half a million records.
     QString text(qsizetype first, qsizetype end) const;
     QString text() const { return text(0, lineCount()); }
+    // The size of text() in UTF-8, found without making the text.
+    qint64 utf8Size() const;
+    // Writes every line, each ended by '\n', to `out` as UTF-8, a few hundred records at
+    // a time: a log of any length costs no more memory than those. After each piece,
+    // `progress` (if given) hears how many lines are written; it returns false to stop.
+    // False when stopped or when `out` does not take all of it.
+    bool write(QIODevice &out, const std::function<bool(qsizetype lines)> &progress = {}) const;
     // How many data texts and sent frames are stored: consecutive records of the same
     // ones share one.
     qsizetype sharedTexts() const { return static_cast<qsizetype>(m_store->contexts.size()); }
@@ -75,6 +93,13 @@ private:
         std::uint8_t errorBits;
         std::uint8_t flags;
     };
+    // The fields of a record outside the compact form, its text made when asked for.
+    struct Verbatim {
+        QString received, sent, data;
+        int generator, errorBits, sendCount;
+        ErrorKind kind;
+        QString text() const;
+    };
     struct Diff {
         std::uint16_t pos;       // byte of the frame
         std::uint8_t flip;       // received byte XOR sent byte
@@ -89,14 +114,17 @@ private:
         std::deque<Entry> entries;
         std::deque<Diff> diffs;
         std::vector<Shared> contexts;
-        std::vector<QString> verbatim; // records outside the compact form, kept whole
+        std::vector<Verbatim> verbatim; // records outside the compact form, kept whole
     };
 
+    // Records of one group share everything between the received frame and the count.
+    static std::uint64_t groupKey(const Entry &e);
+    QString middleOf(const Entry &e) const;
     std::size_t diffEnd(std::size_t i) const;
     QByteArray received(std::size_t i) const;
     void ownStore();
 
-    QString m_header;
+    std::optional<QString> m_header; // none: the standard header
     std::shared_ptr<Store> m_store;
     qsizetype m_count = 0;
 };

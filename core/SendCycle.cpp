@@ -100,31 +100,52 @@ std::uint32_t checkFrame(const SimState &s, int dataLength, const GenPolyFn &gen
     return BlockCRC(s.FrameBuffer.data(), dataLength + 1, genPoly);
 }
 
+namespace {
+
+// The part of a record after the generator word: the error kind and bit count (%1),
+// then the count (%2). The Chinese form is the log's own; a translation must keep both
+// numbers, the bit count first, or the Chinese form is used.
+QString recordTail(ErrorKind kind)
+{
+    const char *source = kind == ErrorKind::Burst ? QT_TRANSLATE_NOOP("crc8", "突发差错%1(bit),第%2次计算。")
+                                                  : QT_TRANSLATE_NOOP("crc8", "随机差错%1(bit),第%2次计算。");
+    const QString translated = QCoreApplication::translate("crc8", source);
+    const qsizetype bits = translated.indexOf(QLatin1String("%1"));
+    const qsizetype count = translated.indexOf(QLatin1String("%2"));
+    if (bits < 0 || count < bits + 2 || translated.indexOf(QLatin1String("%2"), count + 2) >= 0)
+        return QString::fromUtf8(source);
+    return translated;
+}
+
+} // namespace
+
 QString missRecord(const QString &received, const QString &sent, const QString &data,
                    int genPoly, ErrorKind kind, int errorBits, int sendCount)
 {
     return received + missRecordMiddle(sent, data, genPoly, kind, errorBits) + QString::number(sendCount)
-        + missRecordEnd();
+        + missRecordEnd(kind);
 }
 
 QString missRecordMiddle(const QString &sent, const QString &data, int genPoly, ErrorKind kind,
                          int errorBits)
 {
     // Built by pieces, not by a format string: the data text is the user's and may hold '%'.
-    const QString kindText = kind == ErrorKind::Burst ? QStringLiteral("突发差错") : QStringLiteral("随机差错");
+    const QString tail = recordTail(kind);
+    const qsizetype bits = tail.indexOf(QLatin1String("%1"));
+    const qsizetype count = tail.indexOf(QLatin1String("%2"));
     return u',' + sent + u'[' + data + u']' + u','
-        + QStringLiteral("%1H").arg(genPoly, 3, 16, QLatin1Char('0')).toUpper() + u',' + kindText
-        + QString::number(errorBits) + QStringLiteral("(bit),第");
+        + generatorText(genPoly) + u',' + tail.left(bits)
+        + QString::number(errorBits) + tail.mid(bits + 2, count - bits - 2);
 }
 
-QString missRecordEnd()
+QString missRecordEnd(ErrorKind kind)
 {
-    return QStringLiteral("次计算。");
+    const QString tail = recordTail(kind);
+    return tail.mid(tail.indexOf(QLatin1String("%2")) + 2);
 }
 
 QString missRateText(int missCount, int sendCount)
 {
-    // Shown on the window, so in the reader's language, unlike the record above.
     if (sendCount <= 0)
         return QCoreApplication::translate("crc8", "漏检率: 未计数");
     const double rate = static_cast<double>(static_cast<unsigned>(missCount)) * 100.0

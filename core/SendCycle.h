@@ -76,18 +76,21 @@ std::uint32_t checkFrame(const SimState &s, int dataLength, const GenPolyFn &gen
 
 // One line of the missed-detection log, e.g.
 // "E2E2635F,6162635F[abc],107H,随机差错4(bit),第5次计算。" The data text goes in as it is.
+// The words follow the installed translation (context "crc8"), the fields and their
+// order stay: "E2E2635F,6162635F[abc],107H,random error 4 (bit), check no. 5." Without
+// a translation, as in the Chinese interface, the line is the Chinese one above.
 QString missRecord(const QString &received, const QString &sent, const QString &data,
                    int genPoly, ErrorKind kind, int errorBits, int sendCount);
 // missRecord in pieces, for writing many records that share all but the received frame
 // and the count:
 //   missRecord(r, s, d, g, k, b, n) == r + missRecordMiddle(s, d, g, k, b)
-//                                      + QString::number(n) + missRecordEnd()
+//                                      + QString::number(n) + missRecordEnd(k)
 QString missRecordMiddle(const QString &sent, const QString &data, int genPoly, ErrorKind kind,
                          int errorBits);
-QString missRecordEnd();
+QString missRecordEnd(ErrorKind kind);
 
 // "漏检率: 20.000%" for 1 miss in 5 counted sends. With no counted send there is no
-// rate to show, and the text says so instead of dividing by zero. Unlike the record,
+// rate to show, and the text says so instead of dividing by zero. Like the record,
 // the text follows the installed translation (context "crc8").
 QString missRateText(int missCount, int sendCount);
 

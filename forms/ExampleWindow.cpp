@@ -3,6 +3,7 @@
 #include "controls/DivisionFigure.h"
 #include "controls/Fonts.h"
 #include "controls/Placement.h"
+#include "core/Hex.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -117,7 +118,7 @@ void OwnFrameSwitch::refresh()
 QString OwnFrameSwitch::captionText(const crc8::FrameDivision &d, const OwnFrameInput &f) const
 {
     const bool encoding = m_step == crc8::FrameStep::Encoding;
-    const QString word = QString::number(f.generator, 16).toUpper() + u'H';
+    const QString word = crc8::generatorText(f.generator);
     switch (d.state) {
     case crc8::FrameDivision::State::NoFrame:
         return encoding ? tr("数据为空：先在主窗口输入数据。")

@@ -2,6 +2,8 @@
 
 #include "controls/Fonts.h"
 #include "controls/Placement.h"
+#include "forms/Settings.h"
+#include "forms/ZoomChoice.h"
 #include "forms/lab/ComparePage.h"
 #include "forms/lab/ExperimentPage.h"
 #include "forms/lab/ExpectedPage.h"
@@ -40,8 +42,10 @@ TFormLab::TFormLab(QWidget *owner)
     m_grip = new QSizeGrip(this);
     m_grip->resize(m_grip->sizeHint());
 
+    Tabs->setCornerWidget(new ZoomChoice(this));
+
     completeFrame();
-    centreWhenShown(this);
+    openBeside(this, [] { return TCForm::mainForm(); }, {rememberedLabPlace, rememberLabPlace});
 }
 
 TFormLab::~TFormLab() = default;

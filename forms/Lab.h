@@ -7,7 +7,9 @@
 //
 // It knows the main window only through its LabLink, which start-up fills in (see
 // linkLab() in forms/Startup.h). One instance, made at start-up and shown and hidden
-// from then on. It can be resized from its first size up; the pages take the room.
+// from then on. It can be resized from its first size up; the pages take the room. It
+// opens beside the main window, or where the user last left it, and carries the
+// program's zoom choice beside its tabs.
 //
 //   FormLab = new TFormLab(nullptr);
 //   linkLab(FormLab, Form1);

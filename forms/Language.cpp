@@ -1,6 +1,7 @@
 #include "forms/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -37,10 +38,19 @@ Language pickLanguage(const QString &option)
 
 bool installLanguage(Language language)
 {
+    // Qt's own texts (file dialogs, message box buttons, the text fields' menus) come in
+    // English; the Chinese interface takes Qt's Chinese translation where the system has
+    // one, and does without it where not.
+    static QTranslator qtTexts;
     static QTranslator translator;
     QCoreApplication::removeTranslator(&translator);
-    if (language == Language::Chinese)
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (language == Language::Chinese) {
+        if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qtTexts);
         return true;
+    }
     if (!translator.load(QStringLiteral(":/i18n/crc8_en.qm")))
         return false;
     return QCoreApplication::installTranslator(&translator);

@@ -22,7 +22,9 @@ Language pickLanguage(const QString &option, const QString &localeName, const QS
 Language pickLanguage(const QString &option);
 
 // Loads the translation for `language` into the application, replacing the one
-// installed before; Chinese removes it. Call before the windows are made: they read
-// their texts when they are built. Returns false if the built-in translation cannot
-// be loaded, leaving the windows in Chinese.
+// installed before; Chinese removes it. Qt's own texts follow: Chinese loads Qt's
+// Chinese translation from the system's Qt (qtbase_zh_CN, where installed), English
+// leaves Qt's English. Call before the windows are made: they read their texts when
+// they are built. Returns false if the built-in translation cannot be loaded, leaving
+// the windows in Chinese.
 bool installLanguage(Language language);

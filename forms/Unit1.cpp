@@ -22,6 +22,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -90,6 +93,7 @@ TForm1::TForm1(QWidget *owner)
     StaticText2->setText(u"    "_s);
     Label14->setText(u"   "_s);
     Label7->setText(u"     "_s);
+    Memo1->clear(); // the layout's header is the Chinese one; this one reads in the reader's language
     Shape1->setBrushColor(QColor(207, 207, 207));
     Shape1->setPenColor(QApplication::palette().color(QPalette::Button));
     // Two pictures carry lettering: the translation names the picture in its language.
@@ -111,6 +115,8 @@ TForm1::TForm1(QWidget *owner)
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(2000);
     chooseSnapshotPath = [this](const QString &name) { return askSnapshotPath(name); };
+    confirmSaveLog = [this](qint64 bytes) { return askSaveLog(bytes); };
+    chooseLogPath = [this](const QString &name) { return askLogPath(name); };
     m_acceptedData = Edit1->text();
     connectHandlers();
 
@@ -253,7 +259,7 @@ int TForm1::GetGenPoly()
     // Asked once per byte: format the label only when the ticked word has changed.
     if (word != m_labelWord) {
         m_labelWord = word;
-        m_labelText = QString::asprintf("CRC-8=%03XH", word);
+        m_labelText = u"CRC-8="_s + crc8::generatorText(word);
     }
     StaticText3->setText(m_labelText);
     return RadioButton3->isChecked() ? word : generatorWord();
@@ -463,17 +469,72 @@ void TForm1::showRecord()
 
 void TForm1::SpeedButton5Click()
 {
-    // The log is data, copied out and compared between runs: its header, like its
-    // records, reads the same in every language.
-    Memo1->setPlainText(u"校验失败记录"_s);
+    // The header and the records read in the language of the window, whatever it is
+    // when they are shown, copied or saved.
+    Memo1->clear();
     SendCount = 0;
     MissCount = 0;
 }
 
 void TForm1::SBCopyClick()
 {
-    Memo1->selectAll();
-    Memo1->copy();
+    const qint64 size = Memo1->log().utf8Size();
+    if (size <= clipboardLimit) {
+        Memo1->selectAll();
+        Memo1->copy();
+        return;
+    }
+    if (confirmSaveLog(size))
+        saveLog();
+}
+
+bool TForm1::askSaveLog(qint64 bytes)
+{
+    const QString size = QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    return QMessageBox::question(this, QApplication::applicationDisplayName(),
+                                 tr("记录有 %1 文本，太长，不宜复制到剪贴板。\n改为保存到文本文件吗？").arg(size))
+        == QMessageBox::Yes;
+}
+
+QString TForm1::askLogPath(const QString &defaultName)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("文本文件 (*.txt)"), tr("All (*)")});
+    dialog.setDefaultSuffix(u"txt"_s);
+    dialog.selectFile(defaultName);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+// Written record by record from the compact log, never as one text: a long run's log
+// is close to a gigabyte of text. Through a save file, so that a failed write leaves
+// whatever the name held before, and no part of the log under it.
+void TForm1::saveLog()
+{
+    // The log as it is now: what is sent while the dialog is open is not in the file.
+    const crc8::MissLog log = Memo1->log();
+    const QString path = chooseLogPath(tr("校验失败记录.txt"));
+    if (path.isEmpty())
+        return;
+    // Hundreds of megabytes take a while: the window shows how far it is and may be
+    // cancelled, which leaves no file. Sending goes on meanwhile, into the log, not the file.
+    QProgressDialog progress(this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setLabelText(tr("正在保存校验失败记录……"));
+    progress.setRange(0, 1000);
+    const auto step = [&](qsizetype lines) {
+        progress.setValue(static_cast<int>(lines * 1000 / log.lineCount()));
+        return !progress.wasCanceled();
+    };
+    QSaveFile file(path);
+    // The file system takes a name up to its first zero character.
+    const bool saved =
+        !path.contains(QChar(0)) && file.open(QIODevice::WriteOnly) && log.write(file, step) && file.commit();
+    if (!saved && !progress.wasCanceled())
+        Application::showException(tr("Cannot create file %1").arg(path));
 }
 
 void TForm1::SBSetDataClick()

@@ -62,6 +62,23 @@ public:
     std::function<QString(const QString &defaultName)> chooseSnapshotPath;
     std::function<QDateTime()> snapshotClock = [] { return QDateTime::currentDateTime(); };
 
+    // The copy button puts the log onto the clipboard up to this many bytes of UTF-8
+    // text; a longer log is offered to a file instead. Tests lower it.
+    // 32 MB: on paste the text lives several times over at once, here as UTF-16 (twice
+    // its size) and as the UTF-8 the clipboard hands over, then in the program that
+    // takes it, often with an undo copy: some 150 MB for 32 MB of log, which any machine
+    // in a classroom spares, and editors and mail programs take in a second or two.
+    // Ten times that is a gigabyte in this process alone and stalls most of them. The
+    // limit holds tens of thousands of records of the longest data and hundreds of
+    // thousands of short ones: every log a student would paste into a report.
+    qint64 clipboardLimit = kClipboardLimit;
+    static constexpr qint64 kClipboardLimit = qint64{32} << 20;
+    // Asked when the log is too long to copy, with its size in bytes: true saves it to
+    // a file. Then asked where, with the default file name; an empty text cancels.
+    // Tests replace both.
+    std::function<bool(qint64 bytes)> confirmSaveLog;
+    std::function<QString(const QString &defaultName)> chooseLogPath;
+
     // The window the lab button (Ctrl+L) shows; start-up hands it in, so that this
     // window needs to know nothing of the lab.
     std::function<QWidget *()> labWindow;
@@ -110,6 +127,9 @@ private:
     void showCheck();
     void showRecord();
     QString askSnapshotPath(const QString &defaultName);
+    bool askSaveLog(qint64 bytes);
+    QString askLogPath(const QString &defaultName);
+    void saveLog();
 
     QElapsedTimer m_sincePaint; // paced repainting while sending continuously
     bool m_paintDeferred = false;

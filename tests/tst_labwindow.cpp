@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -147,6 +148,35 @@ private Q_SLOTS:
         form->BSendClick();
         lab->refresh();
         QVERIFY(lab->missesPage()->TextExplain->toPlainText().contains(u"Q(x) = x^23"_s)); // stays on the pick
+    }
+
+    void explanationKeepsItsPlace()
+    {
+        MissesPage *page = lab->missesPage();
+        QVERIFY2(page->TextExplain->toPlainText().contains(u"还没有漏检"_s), "the hint shows before any miss");
+
+        useCustomWord(0x100); // every damaged frame passes
+        form->SBError_12bit->click();
+        form->BSendClick();
+        lab->refresh();
+        const QString first = page->TextExplain->toPlainText();
+        QVERIFY(first.contains(u"Q(x)"_s));
+
+        // Cleared, the page keeps the record it explained, and the reader's place in it,
+        // while new misses keep arriving.
+        page->CheckFollow->setChecked(false);
+        QCOMPARE(page->ListMisses->currentIndex().row(), 0);
+        page->TextExplain->resize(300, 80);
+        QScrollBar *bar = page->TextExplain->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        for (int i = 0; i < 5; ++i) {
+            form->BSendClick();
+            lab->refresh();
+        }
+        QCOMPARE(page->ListMisses->model()->rowCount(), 6);
+        QCOMPARE(page->TextExplain->toPlainText(), first);
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     void profileFollowsThePanel()

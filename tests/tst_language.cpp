@@ -15,8 +15,12 @@
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -147,6 +151,9 @@ QMap<QString, QString> shownTexts(QWidget *window)
         if (auto *c = qobject_cast<QComboBox *>(w)) {
             for (int i = 0; i < c->count(); ++i)
                 add(qPrintable(u"item"_s + QString::number(i)), c->itemText(i));
+        } else if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model()) {
+            for (int i = 0; i < v->model()->rowCount(); ++i)
+                add(qPrintable(u"row"_s + QString::number(i)), v->model()->index(i, 0).data().toString());
         }
     }
     return out;
@@ -303,10 +310,20 @@ private Q_SLOTS:
         QCOMPARE(en->Image10->pixmap().size(), zh->Image10->pixmap().size());
         QVERIFY(en->BSend->icon().pixmap(52, 23).toImage() != zh->BSend->icon().pixmap(52, 23).toImage());
 
-        // The log is data: the same, header and records, in both languages.
+        // The log, header and records, is written in the language installed when it is
+        // shown: the same fields in the same order in both.
         QCOMPARE(en->Memo1->toPlainText(), zh->Memo1->toPlainText());
         QVERIFY(en->Memo1->toPlainText().startsWith(u"校验失败记录\n"_s));
         QVERIFY(en->Memo1->toPlainText().contains(u"100H,随机差错1(bit),第5次计算。"_s));
+        installLanguage(Language::English);
+        const QStringList english = en->Memo1->toPlainText().split(u'\n');
+        installLanguage(Language::Chinese);
+        const QStringList chinese = zh->Memo1->toPlainText().split(u'\n');
+        QCOMPARE(english.size(), chinese.size());
+        QCOMPARE(english.first(), u"Failed checks"_s);
+        QVERIFY2(english[1].endsWith(u"100H,random error 1 (bit), check no. 5."_s), qPrintable(english[1]));
+        for (qsizetype i = 1; i < english.size(); ++i)
+            QCOMPARE(english[i].section(u"100H,"_s, 0, 0), chinese[i].section(u"100H,"_s, 0, 0));
 
         const QStringList zhListing = windows[Language::Chinese]->listing->Memo1->toPlainText().split(u'\n');
         const QStringList enListing = windows[Language::English]->listing->Memo1->toPlainText().split(u'\n');
@@ -316,6 +333,45 @@ private Q_SLOTS:
         QCOMPARE(zhListing.size(), 22);
     }
 
+    // Qt's own texts come in the windows' language: the menu of a text field and of
+    // the log, the buttons of a message box, the file dialog's caption.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Chinese") << Language::Chinese
+                                 << QStringList{u"复制(&C)"_s, u"全选"_s, u"复制(&C)"_s, u"全选"_s, u"是(&Y)"_s, u"另存为"_s};
+        QTest::newRow("English") << Language::English
+                                 << QStringList{u"&Copy"_s, u"Select All"_s, u"&Copy"_s, u"Select All"_s, u"&Yes"_s,
+                                                u"Save As"_s};
+    }
+
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QStringList, expected);
+        QVERIFY(installLanguage(language));
+        QStringList shown;
+        QLineEdit field;
+        field.setReadOnly(true);
+        const std::unique_ptr<QMenu> fieldMenu(field.createStandardContextMenu());
+        const std::unique_ptr<QMenu> logMenu(windows[language]->main->Memo1->createContextMenu());
+        for (QMenu *menu : {fieldMenu.get(), logMenu.get()}) {
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    shown << action->text().section(u'\t', 0, 0); // without the shortcut
+            }
+        }
+        QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
+        shown << box.button(QMessageBox::Yes)->text();
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        shown << dialog.windowTitle();
+        installLanguage(Language::Chinese);
+        QCOMPARE(shown, expected);
+    }
+
     void englishShowsNoChinese()
     {
         const Windows &en = *windows[Language::English];
@@ -323,12 +379,8 @@ private Q_SLOTS:
         for (QWidget *window : en.all()) {
             const QMap<QString, QString> texts = shownTexts(window);
             for (auto it = texts.begin(); it != texts.end(); ++it) {
-                // The log and a miss's record, its first line in the lab, are data.
-                QString text = it.value();
-                if (it.key() == u"FormLab/TextExplain.plainText"_s && text.startsWith(u"Record: "_s))
-                    text = text.section(u'\n', 1);
-                if (it.key() != u"Form1/Memo1.plainText"_s && hasChinese(text))
-                    left << it.key() + u": "_s + text;
+                if (hasChinese(it.value()))
+                    left << it.key() + u": "_s + it.value();
             }
         }
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));

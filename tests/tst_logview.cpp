@@ -1,10 +1,11 @@
 // The log view against the read-only plain-text field it replaced: same lines, same
-// wrapping, same scroll positions and the same pixels, then copying, clearing and
-// selecting with the mouse and the keyboard.
+// wrapping, same scroll positions and the same pixels, in either language, then
+// copying, clearing and selecting with the mouse and the keyboard.
 #include "controls/Fonts.h"
 #include "controls/LogView.h"
 #include "core/Hex.h"
 #include "core/SendCycle.h"
+#include "forms/Language.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -170,6 +171,37 @@ private Q_SLOTS:
         append(missed(u"abc"_s, QByteArray::fromHex("E2E2635F"), 6));
         COMPARE_LOOKS("back at the end while a record came");
         QCOMPARE(b->value(), b->maximum());
+    }
+
+    // The standard header and the records are written in the language installed when
+    // they are shown: another language lays every line out anew, as the field would
+    // show that language's text, and a header of the view's own stays as it was.
+    void followsTheLanguage()
+    {
+        view->clear();
+        const QList<crc8::SendOutcome> all = records(60, 40);
+        for (const crc8::SendOutcome &out : all)
+            view->appendRecord(out);
+        for (Language language : {Language::English, Language::Chinese}) {
+            QVERIFY(installLanguage(language));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); // Qt posts it to the windows
+            old->setPlainText(language == Language::English ? u"Failed checks"_s : header);
+            for (const crc8::SendOutcome &out : all)
+                old->appendPlainText(crc8::missRecord(crc8::hexRun(out.received), crc8::hexRun(out.sent),
+                                                      out.dataText, out.generator, out.kind, out.errorBits,
+                                                      out.sendCount));
+            QCOMPARE(view->toPlainText(), old->toPlainText());
+            QScrollBar *a = old->verticalScrollBar(), *b = view->verticalScrollBar();
+            for (int value : {0, a->maximum() / 2, a->maximum()}) {
+                a->setValue(value);
+                b->setValue(value);
+                COMPARE_LOOKS(language == Language::English ? "in English" : "back in Chinese");
+            }
+        }
+        view->setPlainText(u"Log"_s);
+        QVERIFY(installLanguage(Language::English));
+        QCOMPARE(view->toPlainText(), u"Log"_s);
+        QVERIFY(installLanguage(Language::Chinese));
     }
 
     void mouseSelects_data()

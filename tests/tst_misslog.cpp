@@ -1,9 +1,16 @@
 // The compact missed-detection log: every record reads back exactly as missRecord
-// writes it, in order, with the data text stored once for a run of records.
+// writes it, in order, with the data text stored once for a run of records, in the
+// language installed when it is read; and it writes itself out a little at a time.
 #include "core/Hex.h"
 #include "core/MissLog.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +37,68 @@ void append(crc8::MissLog &log, const Fields &f)
 }
 
 QByteArray frame(const char *bytes) { return QByteArray::fromHex(bytes); }
+
+// The log's texts in English, as the translation file has them, while it lives.
+class English : public QTranslator
+{
+public:
+    English() { QCoreApplication::installTranslator(this); }
+    ~English() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "crc8") != 0)
+            return {};
+        const QString text = QString::fromUtf8(source);
+        if (text == u"校验失败记录"_s)
+            return u"Failed checks"_s;
+        if (text == u"随机差错%1(bit),第%2次计算。"_s)
+            return u"random error %1 (bit), check no. %2."_s;
+        if (text == u"突发差错%1(bit),第%2次计算。"_s)
+            return u"burst error %1 (bit), check no. %2."_s;
+        return {};
+    }
+};
+
+// A device that takes `room` bytes and refuses the rest, as a full disk does.
+class FullAfter : public QBuffer
+{
+public:
+    explicit FullAfter(qint64 room)
+        : m_room(room)
+    {
+    }
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 taken = std::min(length, m_room - size());
+        return taken <= 0 ? -1 : QBuffer::writeData(data, taken);
+    }
+
+private:
+    qint64 m_room;
+};
+
+// Records of every kind: long data, Chinese data, burst errors, a frame of the wrong
+// length (kept outside the compact form) and runs sharing one data text.
+crc8::MissLog mixedLog(int records)
+{
+    crc8::MissLog log;
+    const QByteArray longSent(168, '\x64');
+    for (int i = 0; i < records; ++i) {
+        QByteArray received = longSent;
+        received[i % 168] = static_cast<char>(received[i % 168] ^ 0x21);
+        const auto kind = i % 3 ? crc8::ErrorKind::Random : crc8::ErrorKind::Burst;
+        if (i % 50 == 7)
+            log.append(frame("D7D0C0"), frame("D6D0C0"), u"中,[x]"_s, 0x1FF, kind, 2, i);
+        else if (i % 97 == 5)
+            log.append(frame("61620000"), frame("616200"), u"ab"_s, 0x107, kind, 3, i);
+        else
+            log.append(received, longSent, QString(167, u'd'), 0x100, kind, 1 + i % 12, i * 7919);
+    }
+    return log;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Fields)
@@ -131,7 +200,113 @@ private Q_SLOTS:
         QCOMPARE(before.recordCount(), 1);
         QCOMPARE(branch.record(1), expected(c));
     }
+
+    // The same log reads in whatever language is installed when it is read: the words
+    // change, the fields and their order stay, and without a translation every byte
+    // is the Chinese original.
+    void followsTheLanguage_data()
+    {
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("random")
+            << Fields{frame("E2E2635F"), frame("6162635F"), u"abc"_s, 0x107, crc8::ErrorKind::Random, 4, 24876}
+            << u"E2E2635F,6162635F[abc],107H,随机差错4(bit),第24876次计算。"_s
+            << u"E2E2635F,6162635F[abc],107H,random error 4 (bit), check no. 24876."_s;
+        QTest::newRow("burst, data like a format")
+            << Fields{frame("25F32C5B"), frame("25732C5B"), u"%1%2"_s, 0x131, crc8::ErrorKind::Burst, 12, 0}
+            << u"25F32C5B,25732C5B[%1%2],131H,突发差错12(bit),第0次计算。"_s
+            << u"25F32C5B,25732C5B[%1%2],131H,burst error 12 (bit), check no. 0."_s;
+        QTest::newRow("outside the compact form")
+            << Fields{frame("61620000"), frame("616200"), u"ab"_s, 0x107, crc8::ErrorKind::Burst, 3, 4}
+            << u"61620000,616200[ab],107H,突发差错3(bit),第4次计算。"_s
+            << u"61620000,616200[ab],107H,burst error 3 (bit), check no. 4."_s;
+    }
+
+    void followsTheLanguage()
+    {
+        QFETCH(Fields, fields);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        crc8::MissLog log;
+        append(log, fields);
+        crc8::MissLog ownHeader(u"Log"_s);
+        append(ownHeader, fields);
+        QCOMPARE(log.text(), u"校验失败记录\n"_s + chinese);
+        QCOMPARE(expected(fields), chinese);
+        {
+            const English english_;
+            QCOMPARE(log.text(), u"Failed checks\n"_s + english);
+            QCOMPARE(log.line(1), english);
+            QCOMPARE(expected(fields), english);
+            QCOMPARE(ownHeader.line(0), u"Log"_s); // a header of its own stays as given
+            QCOMPARE(log.utf8Size(), log.text().toUtf8().size());
+        }
+        QCOMPARE(log.text(), u"校验失败记录\n"_s + chinese);
+        QCOMPARE(log.utf8Size(), log.text().toUtf8().size());
+    }
+
+    // Written out in pieces, the log is its text, a newline after every line, in UTF-8;
+    // its size is known beforehand without making the text.
+    void writesItsText()
+    {
+        for (bool inEnglish : {false, true}) {
+            std::optional<English> english;
+            if (inEnglish)
+                english.emplace();
+            const crc8::MissLog log = mixedLog(1000);
+            const QByteArray whole = (log.text() + u'\n').toUtf8();
+            QBuffer out;
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(log.write(out));
+            QCOMPARE(out.data(), whole);
+            QCOMPARE(log.utf8Size() + 1, whole.size());
+        }
+        crc8::MissLog empty;
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(empty.write(out));
+        QCOMPARE(out.data(), QByteArray("校验失败记录\n"));
+    }
+
+    // A device that stops taking the text, early or late, is reported, never a success.
+    void writeReportsAFullDevice_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("records");
+        QTest::newRow("nothing fits") << qint64{0} << 10;
+        QTest::newRow("the header fits") << qint64{19} << 10;
+        QTest::newRow("all but the last byte") << mixedLog(600).utf8Size() << 600;
+    }
+
+    void writeReportsAFullDevice()
+    {
+        QFETCH(qint64, room);
+        QFETCH(int, records);
+        FullAfter device(room);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QVERIFY(!mixedLog(records).write(device));
+    }
+
+    // Progress is told after every piece, up to the last line; false stops the writing.
+    void writeReportsProgress()
+    {
+        const crc8::MissLog log = mixedLog(600);
+        QList<qsizetype> heard;
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(log.write(out, [&](qsizetype lines) {
+            heard << lines;
+            return true;
+        }));
+        QCOMPARE(heard, (QList<qsizetype>{256, 512, 601}));
+
+        QBuffer stopped;
+        QVERIFY(stopped.open(QIODevice::WriteOnly));
+        QVERIFY(!log.write(stopped, [](qsizetype) { return false; }));
+        QCOMPARE(stopped.data(), (log.text(0, 256) + u'\n').toUtf8());
+    }
 };
 
-QTEST_APPLESS_MAIN(TestMissLog)
+QTEST_GUILESS_MAIN(TestMissLog)
 #include "tst_misslog.moc"

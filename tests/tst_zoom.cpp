@@ -2,9 +2,12 @@
 // 1382x928 device pixels, its skin and pictures drawn twice as large, not cut off.
 #include "app/CommandLine.h"
 #include "app/Zoom.h"
+#include "forms/Lab.h"
+#include "forms/Settings.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QWindow>
 
@@ -41,6 +44,21 @@ private Q_SLOTS:
         }
         const double perChannel = double(difference) / (3.0 * plain.width() * plain.height());
         QVERIFY2(perChannel < 8, qPrintable(u"mean difference %1 per channel"_s.arg(perChannel)));
+    }
+
+    // The lab's zoom choice shows the remembered zoom and remembers the user's choice for
+    // the next start.
+    void labZoomChoice()
+    {
+        rememberZoom(150);
+        TFormLab lab;
+        auto *combo = lab.findChild<QComboBox *>(u"ComboZoom"_s);
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), u"150 %"_s);
+        lab.show();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), u"175 %"_s);
+        QCOMPARE(rememberedZoom(), 175);
     }
 
     // Programs started from this one (a browser for a link) see the user's environment.

@@ -14,6 +14,8 @@ PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
 PACKAGES+=(ninja-build desktop-file-utils appstream dpkg-dev file)
 # The English translation: lupdate and lrelease, and their CMake functions.
 PACKAGES+=(qt6-l10n-tools qt6-tools-dev)
+# Qt's own texts (file dialogs, message box buttons, menus) in Chinese.
+PACKAGES+=(qt6-translations-l10n)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 PACKAGES+=(clang libclang-rt-14-dev)
 

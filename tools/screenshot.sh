@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Screenshots of the program on a virtual X screen (1024x768, 24 bit).
+# Screenshots of the program on a virtual X screen (1024x768, 24 bit, unless told).
 #
 # Needs: xvfb (xvfb-run), imagemagick (import), xdotool; a build of the program
 # (made here with cmake when build/app/crc8 is missing).
@@ -14,32 +14,47 @@
 #                lab_profile.png, lab_experiment.png (after a run)
 #   --own        tick "本帧的除法" in both worked examples   -> example_encode_own.png,
 #                example_decode_own.png
+#   --log        generator 100H, 2 flipped bits and a long data text sent continuously
+#                for two seconds: the log full of long records -> mainwindow_log.png;
+#                then the log's menu (right button)          -> log_menu.png
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
+#   --beside     open the lab beside the main window and save the whole screen
+#                -> beside_WxH.png (the screen's size)
+#   --screen WxH the virtual screen's size (default 1024x768; 2000x1400 with --zoom)
+#   --zoom P     start the program with --zoom P; every file name gets _zoomP
 # The main window is always saved as mainwindow.png. Views of other windows are saved
-# as whole screens, since they open beside the main window.
+# as whole screens, since they open beside the main window. The program runs with
+# settings of its own, so what a user's own runs remember does not show.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 out="" lang="" take_lang=0
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 out="" lang="" zoom="" screen=""
+take=""
 for arg in "$@"; do
-    if [[ $take_lang -eq 1 ]]; then lang="$arg"; take_lang=0; continue; fi
+    if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
     case "$arg" in
-        --lang) take_lang=1 ;;
+        --lang) take=lang ;;
         --lang=*) lang="${arg#--lang=}" ;;
+        --zoom) take=zoom ;;
+        --zoom=*) zoom="${arg#--zoom=}" ;;
+        --screen) take=screen ;;
+        --screen=*) screen="${arg#--screen=}" ;;
+        --beside) beside=1 ;;
         --root) root=1 ;;
         --listing) listing=1 ;;
         --examples) examples=1 ;;
         --about) about=1 ;;
         --lab) lab=1 ;;
         --own) own=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 ;;
+        --log) log=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -50,16 +65,23 @@ case "$lang" in
     en) suffix="_en" ;;
     *) echo "unknown language: $lang (en or zh)" >&2; exit 2 ;;
 esac
+[[ -z "$zoom" || "$zoom" =~ ^[0-9]+$ ]] || { echo "--zoom takes a number: $zoom" >&2; exit 2; }
+[[ -z "$screen" ]] && screen=$([[ -n "$zoom" ]] && echo 2000x1400 || echo 1024x768)
+[[ "$screen" =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "--screen takes WxH: $screen" >&2; exit 2; }
+screen_w=${BASH_REMATCH[1]} screen_h=${BASH_REMATCH[2]}
+suffix="${zoom:+_zoom$zoom}$suffix"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 # Inside the virtual screen: start the program, wait for its window, click and save.
 if [[ " $* " == *" --inside-xvfb "* ]]; then
     export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-    "$app" ${lang:+--lang "$lang"} &
+    XDG_CONFIG_HOME=$(mktemp -d)
+    export XDG_CONFIG_HOME
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+    "$app" ${lang:+--lang "$lang"} ${zoom:+--zoom "$zoom"} &
     pid=$!
-    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    trap 'kill "$pid" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
     wid=""
     for _ in $(seq 1 100); do
@@ -71,13 +93,16 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         echo "the main window did not appear" >&2
         exit 1
     fi
-    xdotool mousemove 1023 767 # no hover look on the buttons
+    corner() { xdotool mousemove $((screen_w - 1)) $((screen_h - 1)); } # no hover look on the buttons
+    corner
     sleep 1 # let the first paint and the pictures settle
 
     eval "$(xdotool getwindowgeometry --shell "$wid")" # X Y WIDTH HEIGHT
     shot() { import -window root "$out/$1$suffix.png"; echo "$out/$1$suffix.png"; }
+    # Places in the windows are given at 100 %; at another zoom they grow with it.
+    z=${zoom:-100}
     click() { # x y inside the main window
-        xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+        xdotool mousemove $((X + $1 * z / 100)) $((Y + $2 * z / 100)) click 1
         sleep "${3:-1}"
     }
 
@@ -95,7 +120,7 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
 
     # The example windows and the lab by a word of their captions.
     encoding='编码过程' decoding='校验过程' labname='实验室'
-    [[ "$suffix" == _en ]] && encoding='example - encoding' decoding='example - decoding' labname='CRC-8 lab'
+    [[ "$lang" == en ]] && encoding='example - encoding' decoding='example - decoding' labname='CRC-8 lab'
 
     # Places in the window: a control's place in its group plus the group's place.
     if [[ $listing -eq 1 ]]; then
@@ -115,24 +140,33 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         done
         [[ -n "$w" ]] || { echo "no window $1" >&2; return 1; }
         eval "$(xdotool getwindowgeometry --shell "$w" | sed 's/^/W_/')"
-        xdotool mousemove $((W_X + $2)) $((W_Y + $3)) click 1
+        xdotool mousemove $((W_X + $2 * z / 100)) $((W_Y + $3 * z / 100)) click 1
         sleep "${4:-1}"
     }
+    # The lab beside the main window, as it first opens.
+    if [[ $beside -eq 1 ]]; then
+        click $((442 + 12)) $((76 + 12)); corner; sleep 1
+        shot "beside_${screen_w}x${screen_h}"
+        # Closed by its close ball, so that the lab button opens it again.
+        w=$(xdotool search --onlyvisible --name "$labname" | head -n1)
+        eval "$(xdotool getwindowgeometry --shell "$w" | sed 's/^/L_/')"
+        xdotool mousemove $((L_X + L_WIDTH - 14 * z / 100)) $((L_Y + 14 * z / 100)) click 1; sleep 0.5
+    fi
     # The lab first: its sends leave a frame in transit for the checking example.
     if [[ $lab -eq 1 ]]; then
         click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))   # 4 flipped bits
         click $((12 + 80 + 28)) $((168 + 224 + 14)) 4         # continuous sending on ...
         click $((12 + 80 + 28)) $((168 + 224 + 14))           # ... and off again
         click $((442 + 12)) $((76 + 12))                      # the lab button
-        xdotool mousemove 1023 767; sleep 1
+        corner; sleep 1
         shot lab_expected
         # The first tab's header takes the keyboard; the arrow keys step through the pages.
         clickin "$labname" $((15 + 30)) $((53 + 10))
-        xdotool key Right; xdotool mousemove 1023 767; sleep 1; shot lab_misses
+        xdotool key Right; corner; sleep 1; shot lab_misses
         xdotool key Right; sleep 1; shot lab_profile
         xdotool key Right; sleep 1
         clickin "$labname" $((15 + 608 + 40)) $((53 + 24 + 8 + 14)) 10  # Run, then wait for the chart
-        xdotool mousemove 1023 767; sleep 1; shot lab_experiment
+        corner; sleep 1; shot lab_experiment
         unmap "$labname"
     fi
     # A window taken off the screen by unmap stays shown for the program, so its button
@@ -147,6 +181,21 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         click $((476 + 156 + 12)) $((64 + 228 + 12)); remap "$decoding"
         clickin "$decoding" $((8 + 8)) $((326 + 10)); shot example_decode_own; unmap "$decoding"
     fi
+    if [[ $log -eq 1 ]]; then
+        click $((8 + 12 + 8)) $((60 + 40 + 8))                # "Setting": the custom word ...
+        click $((8 + 176 + 6)) $((60 + 76 + 8))               # ... without its 1: 100H
+        click $((220 + 8 + 41 + 8)) $((180 + 16 + 16 + 12))   # 2 flipped bits
+        click $((12 + 4 + 90)) $((168 + 52 + 15)) 0.3         # the data field
+        xdotool key ctrl+a
+        xdotool type --delay 5 'Frames of long data, [brackets] and commas: 0123456789 ABCDEF'
+        click $((12 + 80 + 28)) $((168 + 224 + 14)) 2         # continuous sending on ...
+        click $((12 + 80 + 28)) $((168 + 224 + 14))           # ... and off again
+        xdotool mousemove 1023 767; sleep 1
+        import -window "$wid" "$out/mainwindow_log$suffix.png"; echo "$out/mainwindow_log$suffix.png"
+        xdotool mousemove $((X + 480 + 90)) $((Y + 96 + 50)) click 3; sleep 1
+        shot log_menu
+        xdotool key Escape; sleep 0.5
+    fi
     # The About box is modal, so it comes last.
     if [[ $about -eq 1 ]]; then click $((WIDTH - 60 + 8)) $((5 + 9)); shot about; fi
     exit 0
@@ -157,4 +206,4 @@ if [[ ! -x "$app" ]]; then
     cmake --build "$build" -j2 --target crc8
 fi
 
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-xvfb "$@" "$out"
+xvfb-run -a -s "-screen 0 ${screen_w}x${screen_h}x24" "$0" --inside-xvfb "$@" "$out"

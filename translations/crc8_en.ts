@@ -361,17 +361,6 @@
     </message>
 </context>
 <context>
-    <name>LogView</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
-    </message>
-</context>
-<context>
     <name>MissesPage</name>
     <message>
         <source>漏检解释</source>
@@ -826,6 +815,24 @@
         <source>CRC实验室：理论与观测、漏检解释、生成多项式分析、批量实验（Ctrl+L）</source>
         <translation>CRC lab: theory against observation, misses explained, the generator&apos;s profile, batch experiments (Ctrl+L)</translation>
     </message>
+    <message>
+        <source>记录有 %1 文本，太长，不宜复制到剪贴板。
+改为保存到文本文件吗？</source>
+        <translation>The log holds %1 of text, too much for the clipboard.
+Save it to a text file instead?</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>校验失败记录.txt</source>
+        <translation>failed-checks.txt</translation>
+    </message>
+    <message>
+        <source>正在保存校验失败记录……</source>
+        <translation>Saving the failed checks…</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -920,6 +927,17 @@
     </message>
 </context>
 <context>
+    <name>ZoomChoice</name>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>（下次启动时生效）</source>
+        <translation>(from the next start)</translation>
+    </message>
+</context>
+<context>
     <name>crc8</name>
     <message>
         <source>漏检率: 未计数</source>
@@ -932,6 +950,18 @@
     <message>
         <source>测试界面</source>
         <translation>snapshot</translation>
+    </message>
+    <message>
+        <source>校验失败记录</source>
+        <translation>Failed checks</translation>
+    </message>
+    <message>
+        <source>突发差错%1(bit),第%2次计算。</source>
+        <translation>burst error %1 (bit), check no. %2.</translation>
+    </message>
+    <message>
+        <source>随机差错%1(bit),第%2次计算。</source>
+        <translation>random error %1 (bit), check no. %2.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,22 @@
+#pragma once
+// The lab's choice of zoom for the program: a caption, the list ComboZoom (100 % to
+// 300 %) and a note that a choice shows from the next start, since Qt fixes the scale
+// when a program starts. It shows the remembered zoom and remembers the user's choice
+// at once.
+//
+//   Tabs->setCornerWidget(new ZoomChoice(this));
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+
+class ZoomChoice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ZoomChoice(QWidget *parent = nullptr);
+
+    QLabel *LabelZoom = nullptr;
+    QComboBox *ComboZoom = nullptr;
+    QLabel *LabelZoomNote = nullptr;
+};
