@@ -17,6 +17,8 @@
 #   --log        generator 100H, 2 flipped bits and a long data text sent continuously
 #                for two seconds: the log full of long records -> mainwindow_log.png;
 #                then the log's menu (right button)          -> log_menu.png
+#   --compare    open the lab's page of generators side by side and save its three tabs:
+#                lab_compare.png (curves), lab_compare_table.png, lab_compare_rank.png
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
@@ -33,7 +35,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 out="" lang="" zoom="" screen=""
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 compare=0 out="" lang="" zoom="" screen=""
 take=""
 for arg in "$@"; do
     if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
@@ -52,9 +54,10 @@ for arg in "$@"; do
         --lab) lab=1 ;;
         --own) own=1 ;;
         --log) log=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 ;;
+        --compare) compare=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 compare=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,31p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -175,6 +178,23 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool search --name "$1" 2>/dev/null | while read -r w; do xdotool windowmap "$w"; done
         sleep 0.5
     }
+    # The comparison page is the lab's fifth tab; its own three tabs are clicked by the
+    # middles of their headers (x in the lab window, by language; y below).
+    if [[ $compare -eq 1 ]]; then
+        inner="73 181 295"
+        [[ "$suffix" == *_en ]] && inner="70 176 282"
+        read -r tab1 tab2 tab3 <<<"$inner"
+        # 2 flipped bits, the model the page starts with, unless the lab has started already.
+        [[ $lab -eq 0 ]] && click $((220 + 8 + 41 + 8)) $((180 + 16 + 16 + 12))
+        click $((442 + 12)) $((76 + 12)); remap "$labname"   # the lab, also after --lab
+        clickin "$labname" $((15 + 40)) $((53 + 14))
+        for _ in 1 2 3 4; do xdotool key Right; done
+        corner; sleep 3; shot lab_compare
+        clickin "$labname" "$tab2" 134; corner; sleep 1; shot lab_compare_table
+        clickin "$labname" "$tab3" 134; corner; sleep 1; shot lab_compare_rank
+        clickin "$labname" "$tab1" 134
+        unmap "$labname"
+    fi
     if [[ $own -eq 1 ]]; then
         click $((12 + 160 + 12)) $((168 + 92 + 12)); remap "$encoding"
         clickin "$encoding" $((12 + 8)) $((296 + 10)); shot example_encode_own; unmap "$encoding"
