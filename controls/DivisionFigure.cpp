@@ -1,5 +1,7 @@
 #include "controls/DivisionFigure.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 using crc8::DivisionRow;
@@ -56,25 +58,54 @@ FigureGeometry FigureGeometry::fitting(const crc8::LongDivision &division)
 }
 
 namespace {
+// Where the figure's pixels go: an image of its own (the example windows), or a painter
+// that is shown only part of a figure too big to hold as one image.
+class ImageSink
+{
+public:
+    explicit ImageSink(QSize size) : img(size, QImage::Format_ARGB32) { img.fill(Qt::transparent); }
+    void fill(int x, int y, int w, int h, QRgb c)
+    {
+        const QRect r = QRect(x, y, w, h) & img.rect();
+        for (int yy = r.top(); yy <= r.bottom(); ++yy)
+            for (int xx = r.left(); xx <= r.right(); ++xx)
+                img.setPixel(xx, yy, c);
+    }
+    QImage img;
+};
+
+class PainterSink
+{
+public:
+    PainterSink(QPainter &p, const QRect &exposed) : m_p(p), m_exposed(exposed) {}
+    void fill(int x, int y, int w, int h, QRgb c)
+    {
+        const QRect r(x, y, w, h);
+        if (r.intersects(m_exposed))
+            m_p.fillRect(r, QColor::fromRgba(c));
+    }
+
+private:
+    QPainter &m_p;
+    QRect m_exposed;
+};
+
+template <class Sink>
 class Canvas
 {
 public:
-    explicit Canvas(QSize size) : img(size, QImage::Format_ARGB32) { img.fill(Qt::transparent); }
+    explicit Canvas(Sink &sink) : m_sink(sink) {}
 
-    void plot(int x, int y, QRgb c)
-    {
-        if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
-            img.setPixel(x, y, c);
-    }
+    void plot(int x, int y, QRgb c) { m_sink.fill(x, y, 1, 1, c); }
     void hline(int x0, int x1, int y, QRgb c)
     {
-        for (int x = x0; x <= x1; ++x)
-            plot(x, y, c);
+        if (x1 >= x0)
+            m_sink.fill(x0, y, x1 - x0 + 1, 1, c);
     }
     void vline(int x, int y0, int y1, QRgb c)
     {
-        for (int y = y0; y <= y1; ++y)
-            plot(x, y, c);
+        if (y1 >= y0)
+            m_sink.fill(x, y0, 1, y1 - y0 + 1, c);
     }
 
     // An 8-px digit centred on x: "0" a 5-px ring with its corners cut, "1" a stem with
@@ -93,16 +124,14 @@ public:
         }
     }
 
-    QImage img;
+private:
+    Sink &m_sink;
 };
-} // namespace
 
-QImage renderDivisionFigure(const crc8::LongDivision &division, const FigureGeometry &g, int appendedDigits)
+template <class Sink>
+void drawFigure(Canvas<Sink> &canvas, const crc8::LongDivision &division, const FigureGeometry &g,
+                int appendedDigits, int firstRow, int lastRow)
 {
-    Canvas canvas(g.size);
-    if (!division.isValid())
-        return canvas.img;
-
     const auto &rows = division.rows;
     const auto underlineY = [&](qsizetype row) { return g.lineTop(row) + 10; };
 
@@ -125,7 +154,7 @@ QImage renderDivisionFigure(const crc8::LongDivision &division, const FigureGeom
     for (int k = 0; k < division.divisor.size(); ++k)
         canvas.digit(division.divisor[k], g.divisorX + 7 * k, g.lineTop(1), kFigureBlue);
 
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    for (qsizetype i = std::max(0, firstRow); i < rows.size() && i <= lastRow; ++i) {
         const DivisionRow &r = rows.at(i);
         const int top = g.lineTop(i);
         const int n = int(r.digits.size());
@@ -142,5 +171,34 @@ QImage renderDivisionFigure(const crc8::LongDivision &division, const FigureGeom
             canvas.hline(x, x + 63, underlineY(i), kFigureBlue);
         }
     }
-    return canvas.img;
+}
+} // namespace
+
+QImage renderDivisionFigure(const crc8::LongDivision &division, const FigureGeometry &g, int appendedDigits)
+{
+    ImageSink sink(g.size);
+    if (!division.isValid())
+        return sink.img;
+    Canvas<ImageSink> canvas(sink);
+    drawFigure(canvas, division, g, appendedDigits, 0, int(division.rows.size()) - 1);
+    return sink.img;
+}
+
+void paintDivisionFigure(QPainter &painter, const crc8::LongDivision &division, const FigureGeometry &g,
+                         int appendedDigits, const QRect &exposed)
+{
+    if (!division.isValid())
+        return;
+    // Only the lines that reach into the exposed band: a whole frame's division has
+    // more than a thousand of them.
+    int firstRow = 0;
+    while (firstRow < division.rows.size() && g.lineTop(firstRow) + 11 < exposed.top())
+        ++firstRow;
+    int lastRow = firstRow;
+    while (lastRow + 1 < division.rows.size() && g.lineTop(lastRow + 1) <= exposed.bottom())
+        ++lastRow;
+    PainterSink sink(painter, exposed);
+    Canvas<PainterSink> canvas(sink);
+    // The quotient and the dividend stand at the top; they are drawn when that is shown.
+    drawFigure(canvas, division, g, appendedDigits, firstRow, lastRow);
 }

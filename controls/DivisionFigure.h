@@ -13,8 +13,11 @@
 
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
+
+class QPainter;
 
 inline constexpr QRgb kFigureBlue = 0xFF0404FA;
 inline constexpr QRgb kFigureGreen = 0xFF04FA04;
@@ -45,3 +48,8 @@ struct FigureGeometry {
 // sender (drawn green instead of blue).
 QImage renderDivisionFigure(const crc8::LongDivision &division, const FigureGeometry &geometry,
                             int appendedDigits = 0);
+
+// The same figure drawn with `painter`, one figure pixel a painter unit, leaving out
+// what lies outside `exposed` (in figure pixels): for a division too big for one image.
+void paintDivisionFigure(QPainter &painter, const crc8::LongDivision &division, const FigureGeometry &geometry,
+                         int appendedDigits, const QRect &exposed);

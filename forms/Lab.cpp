@@ -7,8 +7,11 @@
 #include "forms/lab/ComparePage.h"
 #include "forms/lab/ExperimentPage.h"
 #include "forms/lab/ExpectedPage.h"
+#include "forms/lab/HandErrorsPage.h"
 #include "forms/lab/MissesPage.h"
+#include "forms/lab/PredictPage.h"
 #include "forms/lab/ProfilePage.h"
+#include "forms/lab/TracePage.h"
 
 #include <QSizeGrip>
 #include <QTimer>
@@ -32,6 +35,9 @@ TFormLab::TFormLab(QWidget *owner)
     addPage(m_missesPage);
     addPage(m_profile);
     addPage(m_experiment);
+    addPage(new TracePage);
+    addPage(new HandErrorsPage);
+    addPage(new PredictPage);
     addPage(new ComparePage);
 
     m_refresh = new QTimer(this);

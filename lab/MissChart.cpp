@@ -187,10 +187,21 @@ QFont titleFontOf(const QChart &chart)
     return f;
 }
 
+// The y axis title is drawn turned on its side. Bitmap faces do not turn (their
+// characters land on top of each other), and a bold CJK fallback may be one: outline
+// faces only, in regular weight, for both axis titles alike.
+QFont axisTitleFont(QFont f)
+{
+    f.setBold(false);
+    f.setStyleStrategy(QFont::ForceOutline);
+    return f;
+}
+
 QValueAxis *flippedBitsAxis(const MissChartTexts &texts)
 {
     auto *x = new QValueAxis;
     x->setTitleText(texts.flippedBits);
+    x->setTitleFont(axisTitleFont(x->titleFont()));
     x->setRange(0.5, crc8::kMaxErrorBits + 0.5);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(1);
@@ -204,6 +215,7 @@ QLogValueAxis *probabilityAxis(const MissChartTexts &texts, double low, double h
 {
     auto *y = new QLogValueAxis;
     y->setTitleText(texts.probability);
+    y->setTitleFont(axisTitleFont(y->titleFont()));
     y->setBase(10);
     y->setLabelFormat(QStringLiteral("%g"));
     y->setRange(low, high);

@@ -2,6 +2,8 @@
 // subcommand is one row here and a function in a file of its own.
 #include "lab/Cli.h"
 #include "lab/Commands.h"
+#include "lab/TraceCommand.h"
+#include "lab/HuntCommand.h"
 #include "lab/RankCommand.h"
 
 using namespace crc8::lab;
@@ -23,6 +25,12 @@ int main(int argc, char *argv[])
                         "           [--plot FILE.svg|FILE.png] [--quiet]"),
          {o.generator, o.dataBytes, o.format, o.trials, o.errors, o.kind, o.seed, o.threads, o.plot, o.quiet},
          experimentCommand},
+        {QStringLiteral("trace"), QStringLiteral("the CRC register step by step, with its long division"),
+         QStringLiteral("crc8-lab trace --generator 107 (--data TEXT | --frame HEX) [--format text|tsv]"),
+         {o.generator, o.format, traceDataOption(), traceFrameOption()}, traceCommand},
+        {QStringLiteral("hunt"), QStringLiteral("one undetected error of the fewest bits (or of K bits), or why none exists"),
+         QStringLiteral("crc8-lab hunt --generator 107 --data-bytes 3 [--bits K] [--format text|tsv]"),
+         {o.generator, o.dataBytes, o.format, huntBitsOption()}, huntCommand},
         {QStringLiteral("rank"), QStringLiteral("all 256 generator words ranked for a data length and an error model"),
          QStringLiteral("crc8-lab rank --data-bytes 3 [--kind random|burst] [--errors K | --worst] [--top N]\n"
                         "           [--format text|tsv]"),

@@ -1,6 +1,7 @@
 // The lab's computing side: exact miss probabilities against brute force, the facts a
 // student can check, the generator analysis and the batch experiment. Core only.
 #include "core/Crc8.h"
+#include "core/EnglishArticle.h"
 #include "core/Experiment.h"
 #include "core/GeneratorProfile.h"
 #include "core/MissProbability.h"
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void repeatedFactors_data();
     void repeatedFactors();
     void wordPeriodIsTheLcmOfItsFactors();
+    void articleBeforeANumber_data();
+    void articleBeforeANumber();
     void fastAndPlainPathsAgreeTrialForTrial_data();
     void fastAndPlainPathsAgreeTrialForTrial();
     void experimentLandsInsideItsIntervals();
@@ -392,6 +395,30 @@ void TestLab::wordPeriodIsTheLcmOfItsFactors()
         }
         QCOMPARE(p.period, gf2::period(static_cast<gf2::Poly>(word)));
     }
+}
+
+void TestLab::articleBeforeANumber_data()
+{
+    QTest::addColumn<qulonglong>("n");
+    QTest::addColumn<bool>("an");
+    QTest::newRow("8") << 8ull << true; // a frame of no data bytes
+    QTest::newRow("16") << 16ull << false;
+    QTest::newRow("11") << 11ull << true;
+    QTest::newRow("18") << 18ull << true;
+    QTest::newRow("80") << 80ull << true;
+    QTest::newRow("88") << 88ull << true;
+    QTest::newRow("808") << 808ull << true;
+    QTest::newRow("1100") << 1100ull << false; // one thousand one hundred
+    QTest::newRow("1344") << 1344ull << false;
+    QTest::newRow("11000") << 11000ull << true;
+    QTest::newRow("180000") << 180000ull << false; // one hundred and eighty thousand
+}
+
+void TestLab::articleBeforeANumber()
+{
+    QFETCH(qulonglong, n);
+    QFETCH(bool, an);
+    QCOMPARE(takesAn(n), an);
 }
 
 void TestLab::fastAndPlainPathsAgreeTrialForTrial_data()

@@ -1,8 +1,10 @@
 // The chart of an experiment, rendered: its exact line, its row of zeros, the room above
 // 1, a legend that stays whole when narrow, its texts, and the hint of the empty chart.
+#include "forms/lab/ExperimentPage.h"
 #include "lab/MissChart.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsScene>
@@ -123,6 +125,7 @@ private Q_SLOTS:
     void legendAndTitleStayWhole_data();
     void legendAndTitleStayWhole();
     void emptyChartShowsItsHint();
+    void experimentPageStartsWithTheHint();
 };
 
 // The zeros of the odd counts must not break the exact line, and they sit on a row of
@@ -207,6 +210,20 @@ void TestMissChart::emptyChartShowsItsHint()
     QGraphicsSimpleTextItem *hint = r.text(texts.emptyHint);
     QVERIFY(hint);
     QVERIFY(r.chart->plotArea().contains(hint->sceneBoundingRect()));
+}
+
+// Before its first run the lab's experiment page shows the empty chart in its language.
+void TestMissChart::experimentPageStartsWithTheHint()
+{
+    ExperimentPage page;
+    const QString hint = ExperimentPage::tr("按“运行”开始实验，图表显示在这里。");
+    bool found = false;
+    for (QGraphicsItem *item : page.ChartView->chart()->childItems())
+        for (QGraphicsItem *child : item->childItems())
+            if (auto *t = dynamic_cast<QGraphicsSimpleTextItem *>(child); t && t->text() == hint)
+                found = true;
+    QVERIFY(found);
+    QVERIFY(page.ChartView->chart()->series().size() <= 1); // no data yet
 }
 
 QTEST_MAIN(TestMissChart)

@@ -19,6 +19,9 @@
 #                then the log's menu (right button)          -> log_menu.png
 #   --compare    open the lab's page of generators side by side and save its three tabs:
 #                lab_compare.png (curves), lab_compare_table.png, lab_compare_rank.png
+#   --trace      send "abc" once with 4 flipped bits, open the lab's step-through page and
+#                step into the second byte, as the sender and as the receiver:
+#                lab_trace.png, lab_trace_receiver.png
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
@@ -35,7 +38,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 compare=0 out="" lang="" zoom="" screen=""
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 compare=0 out="" lang="" zoom="" screen=""
 take=""
 for arg in "$@"; do
     if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
@@ -54,10 +57,11 @@ for arg in "$@"; do
         --lab) lab=1 ;;
         --own) own=1 ;;
         --log) log=1 ;;
+        --trace) trace=1 ;;
         --compare) compare=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 compare=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 compare=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,31p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,34p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -178,17 +182,29 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool search --name "$1" 2>/dev/null | while read -r w; do xdotool windowmap "$w"; done
         sleep 0.5
     }
-    # The comparison page is the lab's fifth tab; its own three tabs are clicked by the
+    if [[ $trace -eq 1 ]]; then
+        click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))   # 4 flipped bits
+        click $((12 + 6 + 34)) $((168 + 218 + 20))           # Send, once
+        click $((442 + 12)) $((76 + 12)); remap "$labname"    # the lab button
+        clickin "$labname" $((15 + 30)) $((53 + 10))          # the first tab's header ...
+        for _ in 1 2 3 4; do xdotool key Right; done; sleep 1 # ... and on to the fifth page
+        clickin "$labname" $((15 + 8 + 200)) $((53 + 28 + 6 + 14)) # its Start button: the keys go to the page
+        xdotool key shift+Right Right Right Right; corner; sleep 1; shot lab_trace
+        clickin "$labname" $((15 + 8 + 100)) $((53 + 28 + 6 + 14)) # the receiver
+        xdotool key shift+Right Right Right Right; corner; sleep 1; shot lab_trace_receiver
+        unmap "$labname"
+    fi
+    # The comparison page is the lab's eighth tab; its own three tabs are clicked by the
     # middles of their headers (x in the lab window, by language; y below).
     if [[ $compare -eq 1 ]]; then
         inner="73 181 295"
         [[ "$suffix" == *_en ]] && inner="70 176 282"
         read -r tab1 tab2 tab3 <<<"$inner"
         # 2 flipped bits, the model the page starts with, unless the lab has started already.
-        [[ $lab -eq 0 ]] && click $((220 + 8 + 41 + 8)) $((180 + 16 + 16 + 12))
+        [[ $lab -eq 0 && $trace -eq 0 ]] && click $((220 + 8 + 41 + 8)) $((180 + 16 + 16 + 12))
         click $((442 + 12)) $((76 + 12)); remap "$labname"   # the lab, also after --lab
         clickin "$labname" $((15 + 40)) $((53 + 14))
-        for _ in 1 2 3 4; do xdotool key Right; done
+        for _ in 1 2 3 4 5 6 7; do xdotool key Right; done
         corner; sleep 3; shot lab_compare
         clickin "$labname" "$tab2" 134; corner; sleep 1; shot lab_compare_table
         clickin "$labname" "$tab3" 134; corner; sleep 1; shot lab_compare_rank

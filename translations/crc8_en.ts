@@ -244,6 +244,11 @@
         <source>精确值在观测值的 95 % 区间之外：发送次数还少，或者设置在发送过程中变过。</source>
         <translation>The exact value lies outside the observed 95 % interval: too few sends yet, or the setting changed while sending.</translation>
     </message>
+    <message>
+        <source>当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4</source>
+        <comment>an</comment>
+        <translation>Now: generator %1, %2 data bytes (an %3-bit frame), %4</translation>
+    </message>
 </context>
 <context>
     <name>ExperimentPage</name>
@@ -359,6 +364,247 @@
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
     </message>
+    <message>
+        <source>生成多项式 %1，帧长 %2 字节（%3 个数据字节）</source>
+        <translation>Generator %1, frame %2 bytes (%3 data bytes)</translation>
+    </message>
+    <message>
+        <source>翻转位数</source>
+        <translation>flipped bits</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>miss probability</translation>
+    </message>
+    <message>
+        <source>随机差错：精确值</source>
+        <translation>random: exact</translation>
+    </message>
+    <message>
+        <source>随机差错：观测值及 95% 区间</source>
+        <translation>random: observed, 95 % interval</translation>
+    </message>
+    <message>
+        <source>突发差错：精确值</source>
+        <translation>burst: exact</translation>
+    </message>
+    <message>
+        <source>突发差错：观测值及 95% 区间</source>
+        <translation>burst: observed, 95 % interval</translation>
+    </message>
+    <message>
+        <source>精确值为 0（画在 0 行）</source>
+        <translation>exact value 0 (row 0)</translation>
+    </message>
+    <message>
+        <source>按“运行”开始实验，图表显示在这里。</source>
+        <translation>Press Run to start an experiment; its chart appears here.</translation>
+    </message>
+    <message>
+        <source>实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）</source>
+        <comment>an</comment>
+        <translation>From the main window: generator %1, %2 data bytes (an %3-bit frame)</translation>
+    </message>
+</context>
+<context>
+    <name>FrameBitsView</name>
+    <message>
+        <source>左数第%1位：x^%2</source>
+        <translation>bit %1 from the left: x^%2</translation>
+    </message>
+</context>
+<context>
+    <name>HandErrorsPage</name>
+    <message>
+        <source>亲手制造差错</source>
+        <translation>Errors by hand</translation>
+    </message>
+    <message>
+        <source>从主窗口取帧</source>
+        <translation>Take the frame</translation>
+    </message>
+    <message>
+        <source>换成主窗口最近发送的帧（当前的生成多项式与数据）</source>
+        <translation>Show the frame the main window sent last (its current word and data)</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>把翻转的位全部翻回去</source>
+        <translation>Flip every flipped bit back</translation>
+    </message>
+    <message>
+        <source>每个翻转的位单独的余数（接收端对只有这一位为 1 的帧算出的余数）：</source>
+        <translation>Each flipped bit's own remainder (what the receiver finds for a frame with only that bit set):</translation>
+    </message>
+    <message>
+        <source>寻找漏检</source>
+        <translation>Hunt for a miss</translation>
+    </message>
+    <message>
+        <source>差错的位数 k：</source>
+        <translation>Bits in the error, k:</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>给我看一个</source>
+        <translation>Show me one</translation>
+    </message>
+    <message>
+        <source>放上一个位数最少、接收端发现不了的差错，并解释它</source>
+        <translation>Place an error of the fewest bits that the receiver cannot see, and explain it</translation>
+    </message>
+    <message>
+        <source>左数第%1位  x^%2  余数 %3 = %4H</source>
+        <translation>bit %1  x^%2  remainder %3 = %4H</translation>
+    </message>
+    <message>
+        <source>主窗口还没有数据：在主窗口输入数据，这里就显示它的帧。</source>
+        <translation>The main window has no data yet: type data there and its frame shows here.</translation>
+    </message>
+    <message>
+        <source>生成多项式 %1，%2 字节数据 + 1 字节 CRC = %3 位。单击翻转一位，拖动翻转一串（突发），方向键移动、空格翻转。</source>
+        <translation>Generator %1, %2 data bytes + 1 CRC byte = %3 bits. Click flips a bit, a drag flips a run (a burst); arrows move, Space flips.</translation>
+    </message>
+    <message>
+        <source>提示（%1/3）</source>
+        <translation>Hint (%1/3)</translation>
+    </message>
+    <message>
+        <source>没有更多提示</source>
+        <translation>No more hints</translation>
+    </message>
+    <message>
+        <source>ok!</source>
+        <translation>ok!</translation>
+    </message>
+    <message>
+        <source>error!</source>
+        <translation>error!</translation>
+    </message>
+    <message>
+        <source>帧没有损坏：余数为 0，接收端收下它是对的。</source>
+        <translation>The frame is not damaged: remainder 0, and the receiver is right to take it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>翻转了 %n 位</source>
+        <translation>
+            <numerusform>%n bit flipped,</numerusform>
+            <numerusform>%n bits flipped,</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>跨度 %1 位（左数第 %2–%3 位）。</source>
+        <translation>spanning %1 bits (bits %2–%3).</translation>
+    </message>
+    <message>
+        <source>漏检！</source>
+        <translation>Missed!</translation>
+    </message>
+    <message>
+        <source>损坏的帧通过了校验：接收端把它当作正确的帧收下了。</source>
+        <translation>The damaged frame passed the check: the receiver took it as correct.</translation>
+    </message>
+    <message>
+        <source>接收端发现了差错。</source>
+        <translation>The receiver found the error.</translation>
+    </message>
+    <message>
+        <source>没有翻转的位：余数是 0。</source>
+        <translation>No bit flipped: the remainder is 0.</translation>
+    </message>
+    <message>
+        <source>这些余数的异或 = %1 = %2H，正是接收端对损坏的帧算出的余数。</source>
+        <translation>XOR of these remainders = %1 = %2H, just what the receiver finds for the damaged frame.</translation>
+    </message>
+    <message>
+        <source>挑战：翻转 %1 位，让接收端发现不了。这个帧最少翻转 %2 位就可能漏检。</source>
+        <translation>Challenge: flip %1 bits so that the receiver cannot see it. In this frame %2 flipped bits can be enough for a miss.</translation>
+    </message>
+    <message>
+        <source>不存在 %1 位的漏检：x+1 整除 G(x)，奇数个位的差错总能检出。</source>
+        <translation>No miss of %1 bits exists: x+1 divides G(x), so an odd number of flipped bits is always caught.</translation>
+    </message>
+    <message>
+        <source>不存在 %1 位的漏检：这个帧里少于 %2 位的差错都能检出。</source>
+        <translation>No miss of %1 bits exists: in this frame every error of fewer than %2 bits is caught.</translation>
+    </message>
+    <message>
+        <source>不存在 %1 位的漏检：这个帧里没有哪 %1 位的余数能互相抵消。</source>
+        <translation>No miss of %1 bits exists: no %1 bits of this frame have remainders that cancel.</translation>
+    </message>
+    <message>
+        <source>尝试 %1 次：看了答案</source>
+        <translation>Tries: %1, answer shown</translation>
+    </message>
+    <message>
+        <source>尝试 %1 次：找到了！</source>
+        <translation>Tries: %1, found!</translation>
+    </message>
+    <message>
+        <source>尝试 %1 次</source>
+        <translation>Tries: %1</translation>
+    </message>
+    <message>
+        <source>提示 1：G(x) 的倍数永远发现不了。接收端的余数只取决于差错图样 E(x)：E(x) 是 G(x) 的倍数时，余数是 0。</source>
+        <translation>Hint 1: a multiple of G(x) is never seen. The receiver's remainder depends on the error pattern E(x) alone: when E(x) is a multiple of G(x), it is 0.</translation>
+    </message>
+    <message>
+        <source>提示 2：G(x) 本身就是一个 %1 位的差错：%2（%3）。把这 9 位放在帧里任何地方，按其中的 1 翻转。</source>
+        <translation>Hint 2: G(x) itself is an error of %1 bits: %2 (%3). Place these 9 bits anywhere in the frame and flip where they have a 1.</translation>
+    </message>
+    <message>
+        <source>提示 3：两个倍数相加还是倍数。把 G(x) 错开放两次，重叠的 1 互相抵消，差错的位数就变了。也可以看余数列表：找几个余数，让它们的异或为 0。</source>
+        <translation>Hint 3: two multiples add up to a multiple. Place G(x) twice, shifted: where the 1s overlap they cancel, and the number of bits changes. Or use the list: find remainders whose XOR is 0.</translation>
+    </message>
+    <message>
+        <source>一个 %1 位、接收端发现不了的差错（在各位余数的组合中搜索得到；这个帧最少 %2 位就可能漏检）：</source>
+        <translation>An error of %1 bits that the receiver cannot see (found by a search over the bits' remainders; in this frame %2 bits can be enough):</translation>
+    </message>
+    <message>
+        <source>找到了！第 %1 次尝试：这个 %2 位的差错接收端发现不了。</source>
+        <translation>Found it, at try %1: the receiver cannot see this error of %2 bits.</translation>
+    </message>
+    <message>
+        <source>翻转的位：左数第 %1 位</source>
+        <translation>Flipped bits (from the left): %1</translation>
+    </message>
+    <message>
+        <source>E(x) = Q(x)·G(x) + R(x)：</source>
+        <translation>E(x) = Q(x)·G(x) + R(x):</translation>
+    </message>
+    <message>
+        <source>余数为 0：E(x) 是 G(x) 的倍数。接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0。</source>
+        <translation>The remainder is 0: E(x) is a multiple of G(x). The receiver's remainder depends on E(x) alone, so it is 0 as for an undamaged frame.</translation>
+    </message>
+    <message>
+        <source>G(x) 含因子 x：接收端除的是 E(x)·x^8。</source>
+        <translation>G(x) has the factor x: the receiver divides E(x)·x^8.</translation>
+    </message>
+    <message>
+        <source>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x)：</source>
+        <translation>E(x)·x^8 = Q'(x)·G(x) + R'(x):</translation>
+    </message>
+    <message>
+        <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
+        <translation>The remainder is 0, so the damaged frame was taken as correct.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
 </context>
 <context>
     <name>MissesPage</name>
@@ -452,6 +698,321 @@
     <message>
         <source>传送中的帧 %1 除以生成多项式 %2；余数 %3 不为 00H：有差错。（接收端显示的 %4 是帧乘以 x^8 后的余数，它与 %3 同为 0 或同不为 0。）</source>
         <translation>Frame in transit %1 divided by %2 leaves %3, not 00H: an error. (The receiver shows %4 for frame·x^8; 0 just when %3 is.)</translation>
+    </message>
+</context>
+<context>
+    <name>PredictPage</name>
+    <message>
+        <source>先预测再发送</source>
+        <translation>Predict, then send</translation>
+    </message>
+    <message>
+        <source>先预测，再发送</source>
+        <translation>Predict, then send</translation>
+    </message>
+    <message>
+        <source>这一帧发出去，接收端会：</source>
+        <translation>When this frame is sent, the receiver will have:</translation>
+    </message>
+    <message>
+        <source>检出差错</source>
+        <translation>caught it</translation>
+    </message>
+    <message>
+        <source>漏检</source>
+        <translation>missed it</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>让主窗口按它现在的设置发送一帧</source>
+        <translation>Let the main window send one frame with its current setting</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>重新开始</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Brier 分数 = (预测 − 结果)² 的平均值，“漏检”记 1、“检出”记 0：越小越好，0 是全对。</source>
+        <translation>Brier score = the mean of (call − outcome)², with 1 for "missed" and 0 for "caught": lower is better, 0 is every call right.</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>回答</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>下一题</source>
+        <translation>Next question</translation>
+    </message>
+    <message>
+        <source>先预测：接收端会检出差错，还是会漏检？</source>
+        <translation>Predict first: will the receiver catch the error or miss it?</translation>
+    </message>
+    <message>
+        <source>主窗口的数据是空的，没有帧可发：先在主窗口输入数据。</source>
+        <translation>The main window's data is empty, so there is no frame to send: type data there first.</translation>
+    </message>
+    <message>
+        <source>信道没有损坏这一帧（主窗口的差错选的是“无”），没有什么可以漏检：这一次不计分。</source>
+        <translation>The channel did not damage this frame (the main window's errors are set to none), so nothing could be missed: not scored.</translation>
+    </message>
+    <message>
+        <source>漏检：损坏的帧通过了校验</source>
+        <translation>missed: the damaged frame passed the check</translation>
+    </message>
+    <message>
+        <source>接收端检出了差错</source>
+        <translation>the receiver caught the error</translation>
+    </message>
+    <message>
+        <source>预测对了</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>预测错了</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>结果：%1。你预测“%2”：%3。</source>
+        <translation>Outcome: %1. You said "%2": %3.</translation>
+    </message>
+    <message>
+        <source>这个设置（%1，%2 字节数据，%3）下漏检的确切概率：%4</source>
+        <translation>Exact chance of a miss with this setting (%1, %2 data bytes, %3): %4</translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
+    </message>
+    <message>
+        <source>还没有预测。选“检出差错”或“漏检”，再按“发送”。</source>
+        <translation>No predictions yet. Choose "caught it" or "missed it", then press Send.</translation>
+    </message>
+    <message>
+        <source>预测 %1 次，对 %2 次。</source>
+        <translation>%1 predictions, %2 right.</translation>
+    </message>
+    <message>
+        <source>Brier 分数：你的预测 %1，总说“检出差错” %2。</source>
+        <translation>Brier score: your calls %1, always "caught" %2.</translation>
+    </message>
+    <message>
+        <source>按确切概率的期望：你的预测 %1，总说“检出差错” %2。</source>
+        <translation>Expected from the exact odds: your calls %1, always "caught" %2.</translation>
+    </message>
+    <message>
+        <source>差错：无（帧不损坏）</source>
+        <translation>errors: none (frames are not damaged)</translation>
+    </message>
+    <message>
+        <source>主窗口的设置：%1，%2 字节数据，%3。</source>
+        <translation>Main window's setting: %1, %2 data bytes, %3.</translation>
+    </message>
+    <message>
+        <source>在主窗口输入数据，这里就出题。</source>
+        <translation>Type data in the main window and a question appears here.</translation>
+    </message>
+    <message>
+        <source>答对 %1/%2</source>
+        <translation>Right: %1/%2</translation>
+    </message>
+    <message>
+        <source>对了！</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>不对。答案是：%1。</source>
+        <translation>Not quite. The answer is: %1.</translation>
+    </message>
+    <message>
+        <source>用 %1、%2 字节数据时，%3 位的随机差错有可能漏检吗？</source>
+        <translation>With %1 and %2 data bytes, can a random error of %3 bits be missed?</translation>
+    </message>
+    <message>
+        <source>用 %1 时，数据最长多少字节，每个 2 位差错都还能检出？</source>
+        <translation>With %1, what is the longest data (in bytes) for which every 2-bit error is caught?</translation>
+    </message>
+    <message>
+        <source>用 %1 时，%2 位的突发差错总能检出吗？</source>
+        <translation>With %1, is every %2-bit burst caught?</translation>
+    </message>
+    <message>
+        <source>用 %1、%2 字节数据时，%3 位突发差错漏检的确切概率是多少？</source>
+        <translation>With %1 and %2 data bytes, what is the exact chance that a %3-bit burst is missed?</translation>
+    </message>
+    <message>
+        <source>用 %1、%2 字节数据时，最少翻转几位就可能漏检？</source>
+        <translation>With %1 and %2 data bytes, what is the fewest flipped bits that can be missed?</translation>
+    </message>
+    <message>
+        <source>%1 的周期是多少（使 G(x) 整除 x^e+1 的最小 e）？</source>
+        <translation>What is the period of %1 (the least e with G(x) dividing x^e+1)?</translation>
+    </message>
+    <message>
+        <source>x+1 整除 %1 = %2 吗？</source>
+        <translation>Does x+1 divide %1 = %2?</translation>
+    </message>
+    <message>
+        <source>%1 = %2 是本原多项式吗？</source>
+        <translation>Is %1 = %2 primitive?</translation>
+    </message>
+    <message>
+        <source>用 %1、%2 字节数据时，哪种差错更常漏检：%3 位随机差错，还是 %3 位突发差错？</source>
+        <translation>With %1 and %2 data bytes, which is missed more often: %3 random bits or a %3-bit burst?</translation>
+    </message>
+    <message>
+        <source>用 %1、%2 字节数据时，%3 位随机差错漏检的确切概率是多少？</source>
+        <translation>With %1 and %2 data bytes, what is the exact chance that %3 random flipped bits are missed?</translation>
+    </message>
+    <message>
+        <source>用 %1 时，数据从 %2 字节变成 %3 字节，%4 位随机差错漏检的概率会怎样？</source>
+        <translation>With %1, when the data goes from %2 to %3 bytes, what happens to the chance that %4 random flipped bits are missed?</translation>
+    </message>
+    <message>
+        <source>用 %1、%2 字节数据，每帧 %3 位随机差错，发送 %4 次，大约有几次漏检？</source>
+        <translation>With %1, %2 data bytes and %3 random flipped bits a frame, about how many of %4 sends are missed?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>连 1 字节都不行</source>
+        <translation>not even 1 byte</translation>
+    </message>
+    <message>
+        <source>%1 字节（任何长度都行）</source>
+        <translation>%1 bytes (every length)</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 位</source>
+        <translation>%1 bits</translation>
+    </message>
+    <message>
+        <source>没有周期（x 整除 G(x)）</source>
+        <translation>no period (x divides G(x))</translation>
+    </message>
+    <message>
+        <source>随机差错</source>
+        <translation>the random bits</translation>
+    </message>
+    <message>
+        <source>突发差错</source>
+        <translation>the burst</translation>
+    </message>
+    <message>
+        <source>一样（概率相同）</source>
+        <translation>the same (equal chances)</translation>
+    </message>
+    <message>
+        <source>变大</source>
+        <translation>it rises</translation>
+    </message>
+    <message>
+        <source>变小</source>
+        <translation>it falls</translation>
+    </message>
+    <message>
+        <source>不变</source>
+        <translation>it stays the same</translation>
+    </message>
+    <message>
+        <source>%1 次</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>x+1 整除 G(x)。奇数个位的差错 E(x) 在 x=1 处的值是 1，不可能是 G(x) 的倍数，所以总能检出。</source>
+        <translation>x+1 divides G(x). An error E(x) of an odd number of bits has the value 1 at x=1, so it cannot be a multiple of G(x): it is always caught.</translation>
+    </message>
+    <message>
+        <source>在这个长度下，最少要翻转 %1 位才可能漏检（帧的汉明距离），所以 %2 位的差错总能检出。</source>
+        <translation>At this length a miss needs at least %1 flipped bits (the frame's Hamming distance), so an error of %2 bits is always caught.</translation>
+    </message>
+    <message>
+        <source>可能：G(x) 没有因子 x+1，奇数个位的差错也可能是它的倍数。确切的漏检概率：%1。</source>
+        <translation>It can: G(x) has no factor x+1, so an error of an odd number of bits can be a multiple of it. Exact chance of a miss: %1.</translation>
+    </message>
+    <message>
+        <source>G(x) 只由 x 的幂组成：每个 CRC 都是 00H，每个差错都漏检。</source>
+        <translation>G(x) is a power of x alone: every CRC is 00H and every error is missed.</translation>
+    </message>
+    <message>
+        <source>2 位差错 E(x) = x^i·(x^j+1) 漏检，当且仅当 %1 整除 x^j+1，即 j 是周期 %2 的倍数。N 位的帧里 j 最大是 N−1，所以 N = 8·(数据字节数 + 1) ≤ %2 时每个 2 位差错都能检出。</source>
+        <translation>A 2-bit error E(x) = x^i·(x^j+1) is missed exactly when %1 divides x^j+1, that is when j is a multiple of the period %2. In an N-bit frame j is at most N−1, so every 2-bit error is caught while N = 8·(data bytes + 1) ≤ %2.</translation>
+    </message>
+    <message>
+        <source>n 位的突发差错是 E(x) = x^i·B(x)，B(x) 的次数是 n−1、常数项是 1。检错的多项式 %1 的次数是 %2：n−1 &lt; %2 时 B(x) 不可能是它的倍数，总能检出；否则有的突发差错会漏检。%3 位突发差错漏检的确切概率：%4。</source>
+        <translation>An n-bit burst is E(x) = x^i·B(x), B(x) of degree n−1 with the term 1. The polynomial that catches errors, %1, has degree %2: for n−1 &lt; %2, B(x) cannot be a multiple of it and the burst is always caught; otherwise some bursts are missed. Exact chance for a %3-bit burst: %4.</translation>
+    </message>
+    <message>
+        <source>突发差错的首尾两位必翻，中间 %1 位各以 1/2 的概率翻转：共 2^%1 种样子，同样可能。其中是 G(x) 倍数的占 %2。</source>
+        <translation>A burst always flips its first and last bits, and each of the %1 bits between with chance 1/2: 2^%1 patterns, all equally likely. The share of them that are multiples of G(x) is %2.</translation>
+    </message>
+    <message>
+        <source>次数为 8、带常数项的 G(x)：9 位的突发只有 B(x) = G(x) 一种，1/128；更长的是 1/256。</source>
+        <translation> For a G(x) of degree 8 with the term 1, a 9-bit burst passes only as B(x) = G(x), 1/128; a longer one with 1/256.</translation>
+    </message>
+    <message>
+        <source>帧的汉明距离是 %1：在 %2 字节数据时，少于 %1 位的差错都能检出，而有 %1 位的差错能通过（它是 G(x) 的倍数）。在“亲手制造差错”页可以把它找出来。</source>
+        <translation>The frame's Hamming distance is %1: with %2 data bytes every error of fewer than %1 bits is caught, and some error of %1 bits passes (it is a multiple of G(x)). Hunt for it on the "Errors by hand" page.</translation>
+    </message>
+    <message>
+        <source>x 整除 %1，x^e+1 却没有因子 x，所以 G(x) 不可能整除 x^e+1：没有周期。接收端实际上只用 %2 检错。</source>
+        <translation>x divides %1 but never x^e+1, so G(x) divides no x^e+1: there is no period. The receiver in fact catches errors with %2 alone.</translation>
+    </message>
+    <message>
+        <source>%1 整除 x^%2+1，而不整除更小的 x^e+1：周期是 %2。相隔 %2 位（或其倍数）的两位差错会漏检。</source>
+        <translation>%1 divides x^%2+1 and no smaller x^e+1: the period is %2. Two flipped bits %2 bits apart (or a multiple of it) are missed.</translation>
+    </message>
+    <message>
+        <source>x+1 整除 G(x) 当且仅当 G(1) = 0，也就是 G(x) 的项数是偶数。%1 有 %2 项。</source>
+        <translation>x+1 divides G(x) exactly when G(1) = 0, that is when G(x) has an even number of terms. %1 has %2 terms.</translation>
+    </message>
+    <message>
+        <source>本原多项式：不可约，而且周期是 2^8−1 = 255。%1 = %2，周期 %3。</source>
+        <translation>Primitive: irreducible, with the period 2^8−1 = 255. %1 = %2, period %3.</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 位随机差错漏检的确切概率 %2；%1 位突发差错 %3。突发差错只有 2^%4 种样子，次数不到 G(x) 的都能检出；随机差错的位置散在整个帧里。</source>
+        <translation>Exact chance of a miss for %1 random bits: %2; for a %1-bit burst: %3. A burst has only 2^%4 patterns, and those of lower degree than G(x) are all caught; random bits spread over the whole frame.</translation>
+    </message>
+    <message>
+        <source>%1 位随机差错漏检的确切概率：%2 字节时 %3，%4 字节时 %5。帧越长，帧里能放下的 G(x) 的倍数就越多，例如相隔一个周期的两位。</source>
+        <translation>Exact chance of a miss for %1 random bits: %3 at %2 bytes, %5 at %4 bytes. A longer frame holds more multiples of G(x), two bits a period apart for one.</translation>
+    </message>
+    <message>
+        <source>确切概率是 %1：翻转 %2 位的每种位置组合同样可能，其中各位余数的异或为 0 的组合所占的比例。“期望与观测”页列出主窗口当前设置的值。</source>
+        <translation>The exact chance is %1: every set of %2 positions is equally likely, and this is the share of those whose remainders XOR to 0. The "expected" page lists the values for the main window's setting.</translation>
+    </message>
+    <message>
+        <source>确切的漏检概率是 %1，%2 × %1 ≈ %3。</source>
+        <translation>The exact chance of a miss is %1, and %2 × %1 ≈ %3.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1485,161 @@ Save it to a text file instead?</translation>
     <message>
         <source>CRC-8 实验室</source>
         <translation>CRC-8 lab</translation>
+    </message>
+</context>
+<context>
+    <name>TracePage</name>
+    <message>
+        <source>发送端</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>追踪主窗口的数据：最后的寄存器就是 CRC</source>
+        <translation>Trace the main window&apos;s data: the last register is the CRC</translation>
+    </message>
+    <message>
+        <source>接收端</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>追踪接收端收到的帧：最后的寄存器就是接收端的余数</source>
+        <translation>Trace the frame the receiver got: the last register is the receiver&apos;s remainder</translation>
+    </message>
+    <message>
+        <source>|◀ 开头</source>
+        <translation>|◀ Start</translation>
+    </message>
+    <message>
+        <source>回到开头（Home）</source>
+        <translation>Back to the start (Home)</translation>
+    </message>
+    <message>
+        <source>◀ 后退</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>后退一步（←）</source>
+        <translation>One step back (Left)</translation>
+    </message>
+    <message>
+        <source>一位 ▶</source>
+        <translation>Bit ▶</translation>
+    </message>
+    <message>
+        <source>前进一步（→）</source>
+        <translation>One step on (Right)</translation>
+    </message>
+    <message>
+        <source>一字节 ▶▶</source>
+        <translation>Byte ▶▶</translation>
+    </message>
+    <message>
+        <source>前进到这个字节的末尾（Shift+→）</source>
+        <translation>On to the end of this byte (Shift+Right)</translation>
+    </message>
+    <message>
+        <source>结尾 ▶|</source>
+        <translation>End ▶|</translation>
+    </message>
+    <message>
+        <source>到结尾（End）</source>
+        <translation>To the end (End)</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>按所选速度运行 / 暂停（空格）</source>
+        <translation>Run at the chosen speed / pause (Space)</translation>
+    </message>
+    <message>
+        <source>运行速度：从每秒一步到立即到结尾</source>
+        <translation>Speed: from one step a second to the end at once</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>查表</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>T[r] 是寄存器 r 走完八步后的值，八步只看 CRC ^= Ch 之后的寄存器，所以 crc = T[crc ^ byte] 一次查表就做完一个字节的八步。</source>
+        <translation>T[r] is register r after eight steps; the eight steps depend only on the register after CRC ^= Ch, so crc = T[crc ^ byte] does a byte&apos;s eight steps in one lookup.</translation>
+    </message>
+    <message>
+        <source>主窗口每发送一次或换一个生成多项式，追踪就从头开始。</source>
+        <translation>Each send of the main window, or another generator, starts the trace afresh.</translation>
+    </message>
+    <message>
+        <source>接收端还没有帧：先在主窗口输入数据。</source>
+        <translation>The receiver has no frame yet: type data in the main window first.</translation>
+    </message>
+    <message>
+        <source>数据为空：先在主窗口输入数据。</source>
+        <translation>No data: type some data in the main window first.</translation>
+    </message>
+    <message>
+        <source>接收端收到的帧 %1（%2 字节），生成多项式 %3。</source>
+        <translation>Frame received %1 (%2 bytes), generator %3. </translation>
+    </message>
+    <message>
+        <source>发送端的数据 %1（%2 字节），生成多项式 %3。</source>
+        <translation>Data sent %1 (%2 bytes), generator %3. </translation>
+    </message>
+    <message>
+        <source>寄存器从 00H 开始跑过这些字节，后面什么也不跟：它算的是 M(x)·x^8 除以 G(x) 的余数，除法的每一列是一步。</source>
+        <translation>The register starts at 00H and runs over these bytes followed by nothing: it computes the remainder of M(x)·x^8 divided by G(x); each column of the division is one step. </translation>
+    </message>
+    <message>
+        <source>genPoly 在这里是主窗口的生成多项式 %1。</source>
+        <translation>genPoly here is the main window&apos;s generator %1.</translation>
+    </message>
+    <message>
+        <source>立即到结尾</source>
+        <translation>end at once</translation>
+    </message>
+    <message>
+        <source>每秒 %1 步</source>
+        <translation>%1 steps/s</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>开始：CRC = 00H。→ 走一步，Shift+→ 走一个字节，空格运行。</source>
+        <translation>Start: CRC = 00H. Right takes a step, Shift+Right a byte, Space runs.</translation>
+    </message>
+    <message>
+        <source>字节 %1（共 %2 个）：CRC ^= Ch，%3 ^ %4 = %5。查表 T[%5] = %6 就是这个字节八步之后的寄存器。</source>
+        <translation>Byte %1 (of %2): CRC ^= Ch, %3 ^ %4 = %5. The table entry T[%5] = %6 is the register after this byte&apos;s eight steps.</translation>
+    </message>
+    <message>
+        <source>第 %1 步（共 %2 步），字节 %3 的第 %4 位：最高位是 1，左移一位再异或生成多项式，%5 → %6；商的这一位是 1。</source>
+        <translation>Step %1 of %2, bit %4 of byte %3: the top bit is 1, so shift left and XOR the generator, %5 → %6; this quotient digit is 1.</translation>
+    </message>
+    <message>
+        <source>第 %1 步（共 %2 步），字节 %3 的第 %4 位：最高位是 0，只左移一位，%5 → %6；商的这一位是 0。</source>
+        <translation>Step %1 of %2, bit %4 of byte %3: the top bit is 0, so only shift left, %5 → %6; this quotient digit is 0.</translation>
+    </message>
+    <message>
+        <source>结束：余数 %1，接收端判为正确。</source>
+        <translation>Done: remainder %1, the receiver passes the frame.</translation>
+    </message>
+    <message>
+        <source>结束：余数 %1，不为 00H，接收端查出差错。</source>
+        <translation>Done: remainder %1, not 00H: the receiver detects an error.</translation>
+    </message>
+    <message>
+        <source>结束：CRC = %1，就是主窗口发送的 CRC 校验码。</source>
+        <translation>Done: CRC = %1, the CRC byte the main window sends.</translation>
+    </message>
+    <message>
+        <source>逐位追踪</source>
+        <translation>Step through</translation>
     </message>
 </context>
 <context>

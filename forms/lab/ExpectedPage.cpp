@@ -1,6 +1,7 @@
 #include "forms/lab/ExpectedPage.h"
 
 #include "controls/Fonts.h"
+#include "core/EnglishArticle.h"
 #include "core/Hex.h"
 #include "forms/lab/LabText.h"
 
@@ -41,10 +42,14 @@ void ExpectedPage::showSetting(const LabSetting &s)
     if (model)
         errors = model->kind == crc8::ErrorKind::Random ? tr("随机差错 %1 位").arg(model->bits)
                                                        : tr("突发差错 %1 位").arg(model->bits);
-    setShown(LabelSetting, tr("当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4")
-                               .arg(crc8::generatorText(s.generator))
+    const qsizetype frameBits = 8 * (s.data.size() + 1);
+    // The same text twice: English has "an 8-bit frame" beside "a 32-bit frame".
+    const QString setting = crc8::takesAn(std::uint64_t(frameBits))
+                                ? tr("当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4", "an")
+                                : tr("当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4");
+    setShown(LabelSetting, setting.arg(crc8::generatorText(s.generator))
                                .arg(s.data.size())
-                               .arg(8 * (s.data.size() + 1))
+                               .arg(frameBits)
                                .arg(errors));
     switch (m_expectation.state) {
     case State::Exact: {

@@ -2,6 +2,7 @@
 
 #include "core/ExperimentTable.h"
 #include "core/CodePage.h"
+#include "core/EnglishArticle.h"
 #include "core/Hex.h"
 #include "forms/lab/LabText.h"
 #include "lab/MissChart.h"
@@ -15,6 +16,27 @@
 
 using namespace Qt::StringLiterals;
 using lab::setShown;
+
+namespace {
+
+// The chart's texts in the window's language.
+MissChartTexts chartTexts()
+{
+    MissChartTexts t;
+    t.title = ExperimentPage::tr("生成多项式 %1，帧长 %2 字节（%3 个数据字节）");
+    t.flippedBits = ExperimentPage::tr("翻转位数");
+    t.probability = ExperimentPage::tr("漏检概率");
+    t.randomExact = ExperimentPage::tr("随机差错：精确值");
+    t.randomObserved = ExperimentPage::tr("随机差错：观测值及 95% 区间");
+    t.burstExact = ExperimentPage::tr("突发差错：精确值");
+    t.burstObserved = ExperimentPage::tr("突发差错：观测值及 95% 区间");
+    t.zeroRow = u"0"_s;
+    t.exactZero = ExperimentPage::tr("精确值为 0（画在 0 行）");
+    t.emptyHint = ExperimentPage::tr("按“运行”开始实验，图表显示在这里。");
+    return t;
+}
+
+} // namespace
 
 ExperimentPage::ExperimentPage(QWidget *parent)
     : LabPage(parent)
@@ -30,6 +52,9 @@ ExperimentPage::ExperimentPage(QWidget *parent)
     ComboKind->addItem(tr("两者"));
     ComboKind->setCurrentIndex(2);
     ChartView->setRenderHint(QPainter::Antialiasing);
+    QChart *placeholder = ChartView->chart();
+    ChartView->setChart(emptyMissChart(chartTexts()).release());
+    delete placeholder;
     ProgressExperiment->setRange(0, 100);
 
     connect(ButtonRun, &QPushButton::clicked, this, &ExperimentPage::ButtonRunClick);
@@ -53,10 +78,14 @@ void ExperimentPage::refresh(const LabSetting &s)
 {
     const qsizetype bytes = s.data.size();
     const bool usable = bytes >= 1 && bytes <= crc8::kMaxDataLength;
-    setShown(LabelPlan, usable ? tr("实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）")
-                                     .arg(crc8::generatorText(s.generator))
+    const int frameBits = 8 * (int(bytes) + 1);
+    // The same text twice: English has "an 88-bit frame" beside "a 32-bit frame".
+    const QString plan = crc8::takesAn(std::uint64_t(frameBits))
+                             ? tr("实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）", "an")
+                             : tr("实验用主窗口的设置：生成多项式 %1，%2 个数据字节（帧长 %3 位）");
+    setShown(LabelPlan, usable ? plan.arg(crc8::generatorText(s.generator))
                                      .arg(bytes)
-                                     .arg(8 * (bytes + 1))
+                                     .arg(frameBits)
                                : tr("数据为空：先在主窗口输入数据。"));
     ButtonRun->setEnabled(usable && !experimentRunning());
 }
@@ -119,7 +148,7 @@ void ExperimentPage::finishExperiment()
     ProgressExperiment->setValue(m_result.cancelled ? ProgressExperiment->value() : 100);
 
     QChart *previous = ChartView->chart();
-    ChartView->setChart(missChart(m_result).release());
+    ChartView->setChart(missChart(m_result, chartTexts()).release());
     delete previous;
 
     std::uint64_t trials = 0;
@@ -167,7 +196,7 @@ void ExperimentPage::ButtonExportClick()
              && file.commit();
     } else {
         // A chart of its own: the one on screen stays in its view.
-        const auto chart = missChart(m_result);
+        const auto chart = missChart(m_result, chartTexts());
         QString error;
         ok = saveChart(*chart, target, QSize(900, 600), &error);
     }

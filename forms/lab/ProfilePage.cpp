@@ -25,18 +25,15 @@ QString ProfilePage::profileHtml(int generator) const
     if (p.word == 0)
         return tr("%1 不是 100H 到 1FFH 之间的生成多项式。").arg(crc8::generatorText(generator)).toHtmlEscaped();
     const auto poly = [](std::uint32_t word) { return QString::fromStdString(crc8::gf2::text(word)).toHtmlEscaped(); };
-    std::vector<crc8::gf2::Factor> factors;
-    for (const auto &f : p.factors)
-        factors.push_back({f.poly, f.multiplicity});
 
     QString html = u"<h3>"_s + tr("生成多项式 %1 = %2").arg(crc8::generatorText(generator), poly(std::uint32_t(generator))) + u"</h3>"_s;
     html += u"<p>"_s + tr("GF(2) 上的因式分解：%1")
-                           .arg(QString::fromStdString(crc8::gf2::factorsText(factors)).toHtmlEscaped())
+                           .arg(QString::fromStdString(crc8::factorsText(p)).toHtmlEscaped())
             + u"</p>"_s;
     html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>"_s + tr("因式") + u"</th><th>"_s
             + tr("周期") + u"</th><th>"_s + tr("本原") + u"</th></tr>"_s;
     for (const auto &f : p.factors) {
-        html += u"<tr><td>"_s + QString::fromStdString(crc8::gf2::factorsText({{f.poly, f.multiplicity}})).toHtmlEscaped()
+        html += u"<tr><td>"_s + QString::fromStdString(crc8::gf2::factorsText({f})).toHtmlEscaped()
                 + u"</td><td>"_s + (f.period ? QString::number(f.period) : u"—"_s) + u"</td><td>"_s
                 + (f.primitive ? tr("是") : tr("否")) + u"</td></tr>"_s;
     }
