@@ -158,8 +158,7 @@ int runLab(const std::vector<Subcommand> &table, int argc, char **argv)
         std::fprintf(stderr, "crc8-lab: %s\n", e.text.toUtf8().constData());
         status = kFailed;
     }
-    if (std::fflush(stdout) != 0 && firstOutputError == 0)
-        firstOutputError = errno != 0 ? errno : EIO;
+    flushOutput();
     if (firstOutputError != 0) {
         std::fprintf(stderr, "crc8-lab: cannot write the output: %s\n", std::strerror(firstOutputError));
         return kFailed;
@@ -204,7 +203,15 @@ QString parseFormat(const QString &text, const QStringList &allowed)
 
 void print(const QString &s)
 {
+    errno = 0;
     if (std::fputs(s.toUtf8().constData(), stdout) == EOF && firstOutputError == 0)
+        firstOutputError = errno != 0 ? errno : EIO;
+}
+
+void flushOutput()
+{
+    errno = 0;
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && firstOutputError == 0)
         firstOutputError = errno != 0 ? errno : EIO;
 }
 

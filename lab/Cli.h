@@ -115,6 +115,10 @@ QString parseFormat(const QString &text, const QStringList &allowed);
 // Text on stdout. A failed write is noticed when the subcommand returns.
 void print(const QString &s);
 
+// Sends what print() wrote on at once (before a long step); a failure is noticed like
+// any other.
+void flushOutput();
+
 // Checks before a long run that `path` can be written at its end: its folder exists and
 // takes new files, and the path itself is no folder. ArgumentError otherwise, saying
 // `what` ("the plot file").

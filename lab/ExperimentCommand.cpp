@@ -191,7 +191,7 @@ int experimentCommand(const Invocation &in)
         printText(plan, r);
     else
         print(experimentTable(r, format == QStringLiteral("csv") ? u',' : u'\t'));
-    std::fflush(stdout);
+    flushOutput(); // the numbers are out before the chart is drawn
 
     int status = 0;
     if (r.cancelled) {

@@ -222,6 +222,8 @@ void TestLabCli::failedWrites_data()
                                  << QStringLiteral("crc8-lab: cannot write x.png: ");
     QTest::newRow("table on stdout") << QStringLiteral("expected -g 107 -d 3 --format tsv") << QString()
                                      << QStringLiteral("crc8-lab: cannot write the output: No space left on device");
+    QTest::newRow("experiment on stdout") << exp + QStringLiteral(" --format csv") << QString()
+                                          << QStringLiteral("crc8-lab: cannot write the output: No space left on device");
 }
 
 void TestLabCli::failedWrites()
