@@ -34,7 +34,7 @@ std::uint8_t flipsRemainder(const std::vector<std::uint8_t> &bitRemainders, cons
 // of frameBytes bytes (data and CRC byte), or none. The error of each weight is the one
 // of the shortest span, ending at the frame's last bit (moving an error along the frame
 // does not change whether it passes); positions ascend. Found by a search over the bit
-// remainders: about 12 ms for a 168-byte frame.
+// remainders: a few milliseconds for a 168-byte frame (bench/hunt.cpp).
 struct HuntTable {
     int generator = 0;
     int frameBytes = 0; // 0 when the input was refused

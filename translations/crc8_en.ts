@@ -44,7 +44,7 @@
     <name>ComparePage</name>
     <message>
         <source>生成多项式对比</source>
-        <translation>Side by side</translation>
+        <translation>Compare</translation>
     </message>
     <message>
         <source>比较：</source>
@@ -167,7 +167,7 @@
     <name>ExpectedPage</name>
     <message>
         <source>期望与观测</source>
-        <translation>Expected and observed</translation>
+        <translation>Expected</translation>
     </message>
     <message>
         <source>精确漏检概率</source>
@@ -254,7 +254,7 @@
     <name>ExperimentPage</name>
     <message>
         <source>批量实验</source>
-        <translation>Batch experiment</translation>
+        <translation>Experiment</translation>
     </message>
     <message>
         <source>每点试验次数</source>
@@ -603,7 +603,7 @@
     <name>MissesPage</name>
     <message>
         <source>漏检解释</source>
-        <translation>Misses explained</translation>
+        <translation>Misses</translation>
     </message>
     <message>
         <source>漏检记录（按发生顺序，最新的在最后）：</source>
@@ -1016,7 +1016,7 @@
     <name>ProfilePage</name>
     <message>
         <source>生成多项式</source>
-        <translation>Generator polynomial</translation>
+        <translation>Generator</translation>
     </message>
     <message>
         <source>%1 不是 100H 到 1FFH 之间的生成多项式。</source>

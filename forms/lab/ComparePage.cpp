@@ -107,17 +107,16 @@ ComparePage::ComparePage(QWidget *parent) : LabPage(parent)
     cornerLayout->addWidget(LabelModel);
     cornerLayout->addWidget(ComboModel);
     TabsCompare->setCornerWidget(corner, Qt::TopRightCorner);
-    ComboModel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboModel->setMinimumContentsLength(16);
+    ComboModel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const auto &m : allModels())
         ComboModel->addItem(CompareCharts::modelName(m), (m.kind == ErrorKind::Random ? 100 : 200) + m.bits);
     ComboModel->setCurrentIndex(ComboModel->count() - 2); // the worst of random errors
     connect(ComboModel, &QComboBox::currentIndexChanged, this, &ComparePage::redraw);
 
-    TableCompare->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (QTableWidget *table : {TableCompare, TableRanking})
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     TableCompare->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     TableRanking->verticalHeader()->setVisible(false);
-    TableRanking->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TableRanking->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     connect(ButtonExport, &QPushButton::clicked, this, &ComparePage::ButtonExportClick);
@@ -258,6 +257,10 @@ void ComparePage::computed()
 
 void ComparePage::redraw()
 {
+    // One height for every row, from the font the lab gives the page: a best value in
+    // bold must not make its row taller.
+    for (QTableWidget *table : {TableCompare, TableRanking})
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     drawCharts();
     fillTable();
     fillRanking();
