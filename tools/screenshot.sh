@@ -42,11 +42,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-<<<<<<< HEAD
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 hunt=0 out="" lang="" zoom="" screen=""
-=======
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 compare=0 out="" lang="" zoom="" screen=""
->>>>>>> main
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 compare=0 hunt=0 out="" lang="" zoom="" screen=""
 take=""
 for arg in "$@"; do
     if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
@@ -66,17 +62,11 @@ for arg in "$@"; do
         --own) own=1 ;;
         --log) log=1 ;;
         --trace) trace=1 ;;
-<<<<<<< HEAD
-        --hunt) hunt=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 hunt=1 ;;
-        --inside-xvfb) ;;
-        -h|--help) sed -n '2,36p' "$0"; exit 0 ;;
-=======
         --compare) compare=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 compare=1 ;;
+        --hunt) hunt=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 compare=1 hunt=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,34p' "$0"; exit 0 ;;
->>>>>>> main
+        -h|--help) sed -n '2,38p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -209,7 +199,23 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool key shift+Right Right Right Right; corner; sleep 1; shot lab_trace_receiver
         unmap "$labname"
     fi
-<<<<<<< HEAD
+    # The comparison page is the lab's eighth tab; its own three tabs are clicked by the
+    # middles of their headers (x in the lab window, by language; y below).
+    if [[ $compare -eq 1 ]]; then
+        inner="73 181 295"
+        [[ "$suffix" == *_en ]] && inner="70 176 282"
+        read -r tab1 tab2 tab3 <<<"$inner"
+        # 2 flipped bits, the model the page starts with, unless the lab has started already.
+        [[ $lab -eq 0 && $trace -eq 0 ]] && click $((220 + 8 + 41 + 8)) $((180 + 16 + 16 + 12))
+        click $((442 + 12)) $((76 + 12)); remap "$labname"   # the lab, also after --lab
+        clickin "$labname" $((15 + 40)) $((53 + 14))
+        for _ in 1 2 3 4 5 6 7; do xdotool key Right; done
+        corner; sleep 3; shot lab_compare
+        clickin "$labname" "$tab2" 134; corner; sleep 1; shot lab_compare_table
+        clickin "$labname" "$tab3" 134; corner; sleep 1; shot lab_compare_rank
+        clickin "$labname" "$tab1" 134
+        unmap "$labname"
+    fi
     # The pages of errors by hand, in the lab window alone. Places are those of the lab
     # at its first size (740x600); the pages are the sixth and seventh tabs.
     if [[ $hunt -eq 1 ]]; then
@@ -231,23 +237,6 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         clickin "$labname" "$caught" 155 0.3                          # "caught"
         for _ in 1 2 3 4 5; do clickin "$labname" 663 155 0.5; done   # Send, five times
         corner; sleep 1; labshot lab_predict
-=======
-    # The comparison page is the lab's eighth tab; its own three tabs are clicked by the
-    # middles of their headers (x in the lab window, by language; y below).
-    if [[ $compare -eq 1 ]]; then
-        inner="73 181 295"
-        [[ "$suffix" == *_en ]] && inner="70 176 282"
-        read -r tab1 tab2 tab3 <<<"$inner"
-        # 2 flipped bits, the model the page starts with, unless the lab has started already.
-        [[ $lab -eq 0 && $trace -eq 0 ]] && click $((220 + 8 + 41 + 8)) $((180 + 16 + 16 + 12))
-        click $((442 + 12)) $((76 + 12)); remap "$labname"   # the lab, also after --lab
-        clickin "$labname" $((15 + 40)) $((53 + 14))
-        for _ in 1 2 3 4 5 6 7; do xdotool key Right; done
-        corner; sleep 3; shot lab_compare
-        clickin "$labname" "$tab2" 134; corner; sleep 1; shot lab_compare_table
-        clickin "$labname" "$tab3" 134; corner; sleep 1; shot lab_compare_rank
-        clickin "$labname" "$tab1" 134
->>>>>>> main
         unmap "$labname"
     fi
     if [[ $own -eq 1 ]]; then
