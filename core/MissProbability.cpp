@@ -61,13 +61,7 @@ Row zeroSyndromeSets(const std::vector<std::uint8_t> &syndromes)
     std::array<int, 256> w{};
     for (const auto s : syndromes)
         ++w[s];
-    for (std::size_t len = 1; len < w.size(); len <<= 1)
-        for (std::size_t i = 0; i < w.size(); i += 2 * len)
-            for (std::size_t j = i; j < i + len; ++j) {
-                const int x = w[j], y = w[j + len];
-                w[j] = x + y;
-                w[j + len] = x - y;
-            }
+    walshHadamard(w);
 
     const int n = static_cast<int>(syndromes.size());
     // Few distinct a_u occur; remember the polynomial of each.
@@ -225,6 +219,17 @@ std::string significantText(const Fraction &f, int significant)
             out += '.' + rest;
     }
     return out;
+}
+
+void walshHadamard(std::array<int, 256> &w)
+{
+    for (std::size_t len = 1; len < w.size(); len <<= 1)
+        for (std::size_t i = 0; i < w.size(); i += 2 * len)
+            for (std::size_t j = i; j < i + len; ++j) {
+                const int x = w[j], y = w[j + len];
+                w[j] = x + y;
+                w[j + len] = x - y;
+            }
 }
 
 } // namespace crc8

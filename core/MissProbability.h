@@ -62,6 +62,10 @@ struct Fraction {
 // p is set, for every p = 0 .. 8 * frameBytes - 1 (x^(8N - 1 - p + 8) mod G).
 std::vector<std::uint8_t> bitSyndromes(int generator, int frameBytes);
 
+// The Walsh-Hadamard transform of counts indexed by a remainder 0..255, in place:
+// w[u] becomes the sum over v of (-1)^popcount(u & v) * w[v].
+void walshHadamard(std::array<int, 256> &w);
+
 // All models for one word and one length; index by the number of bits
 // (random[1..12], burst[3..12]; the other entries stay 0/1).
 struct MissTable {

@@ -109,13 +109,7 @@ private:
     Row zeroSyndromeSets() const
     {
         std::array<int, 256> w = m_counts;
-        for (std::size_t len = 1; len < w.size(); len <<= 1)
-            for (std::size_t i = 0; i < w.size(); i += 2 * len)
-                for (std::size_t j = i; j < i + len; ++j) {
-                    const int x = w[j], y = w[j + len];
-                    w[j] = x + y;
-                    w[j + len] = x - y;
-                }
+        walshHadamard(w);
         // How many characters share each a_u, gathered without sorting.
         std::array<std::uint16_t, kMaxFrameBits + 1> times{};
         std::array<int, 256> distinct{};

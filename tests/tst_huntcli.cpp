@@ -1,28 +1,14 @@
 // crc8-lab hunt as a user runs it: the error it prints really passes, and its refusals.
+#include "tests/LabProgram.h"
 #include "core/Crc8.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = LabRun;
 
-Run lab(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(CRC8_LAB_PATH), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QStringList split(const QString &s) { return s.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+Run lab(const QStringList &args) { return runLab(args); }
 
 // Whether the receiver passes an encoded frame of dataBytes bytes with these bits flipped.
 bool passes(int word, int dataBytes, const QStringList &positions)
@@ -65,7 +51,7 @@ private Q_SLOTS:
         QFETCH(int, word);
         QFETCH(int, dataBytes);
         QFETCH(QString, expected);
-        const Run r = lab(QStringList{QStringLiteral("hunt"), QStringLiteral("--format"), QStringLiteral("tsv")} + split(args));
+        const Run r = lab(QStringList{QStringLiteral("hunt"), QStringLiteral("--format"), QStringLiteral("tsv")} + words(args));
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.err.isEmpty());
         const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
@@ -102,7 +88,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, args);
         QFETCH(QString, line);
-        const Run r = lab(QStringList{QStringLiteral("hunt")} + split(args));
+        const Run r = lab(QStringList{QStringLiteral("hunt")} + words(args));
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.contains(line), qPrintable(r.out));
     }
@@ -125,7 +111,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, args);
         QFETCH(QString, message);
-        const Run r = lab(split(args));
+        const Run r = lab(words(args));
         QCOMPARE(r.exitCode, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));

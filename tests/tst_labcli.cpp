@@ -1,30 +1,16 @@
 // crc8-lab as a user runs it: its outputs, its pictures and its refusals.
+#include "tests/LabProgram.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = LabRun;
 
-Run lab(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(CRC8_LAB_PATH), args);
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QStringList split(const QString &s) { return s.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+Run lab(const QStringList &args) { return runLab(args); }
 
 } // namespace
 
@@ -101,7 +87,7 @@ void TestLabCli::badArguments()
 {
     QFETCH(QString, args);
     QFETCH(QString, message);
-    const Run r = lab(split(args));
+    const Run r = lab(words(args));
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.err, QStringLiteral("crc8-lab: ") + message + QLatin1Char('\n'));
     QVERIFY(r.out.isEmpty());
@@ -109,7 +95,7 @@ void TestLabCli::badArguments()
 
 void TestLabCli::expectedAsTsv()
 {
-    const Run r = lab(split(QStringLiteral("expected --generator 107 --data-bytes 3 --format tsv")));
+    const Run r = lab(words(QStringLiteral("expected --generator 107 --data-bytes 3 --format tsv")));
     QCOMPARE(r.exitCode, 0);
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 12 + 10);
@@ -119,37 +105,37 @@ void TestLabCli::expectedAsTsv()
     QCOMPARE(lines[19], QStringLiteral("burst\t9\t1\t128\t0.0078125"));
     QCOMPARE(lines[22], QStringLiteral("burst\t12\t1\t256\t0.00390625"));
 
-    const Run all = lab(split(QStringLiteral("expected -g 100 -d 3 --format tsv")));
+    const Run all = lab(words(QStringLiteral("expected -g 100 -d 3 --format tsv")));
     QVERIFY(all.out.contains(QStringLiteral("random\t1\t1\t1\t1\n"))); // every damaged frame passes
 }
 
 void TestLabCli::analyzeThePresets()
 {
-    const Run a = lab(split(QStringLiteral("analyze --generator 107 --format tsv")));
+    const Run a = lab(words(QStringLiteral("analyze --generator 107 --format tsv")));
     QCOMPARE(a.exitCode, 0);
     for (const char *row : {"factors\t(x+1)(x^7+x^6+x^5+x^4+x^3+x^2+1)\n", "factor_periods\t1 127\n",
                             "divisible_by_x_plus_1\tyes\n", "period\t127\n", "check\tF4\n", "catalogue\tCRC-8/SMBUS\n",
                             "hd4_data_bits\t119\n", "hd4_data_bytes\t14\n"})
         QVERIFY2(a.out.contains(QLatin1String(row)), row);
 
-    const Run b = lab(split(QStringLiteral("analyze --generator 131H")));
+    const Run b = lab(words(QStringLiteral("analyze --generator 131H")));
     QCOMPARE(b.exitCode, 0);
     QVERIFY(b.out.startsWith(QStringLiteral("Generator 131H = x^8+x^5+x^4+1\n"
                                             "Factors over GF(2): (x+1)(x^7+x^6+x^5+x^3+x^2+x+1)\n")));
     QVERIFY(b.out.contains(QStringLiteral("Check value (CRC of \"123456789\"): A2H")));
     QVERIFY(b.out.contains(QStringLiteral("Period: 127")));
 
-    const Run c = lab(split(QStringLiteral("analyze -g 1B0 --format tsv"))); // x^4 (x+1)^2 (x^2+x+1)
+    const Run c = lab(words(QStringLiteral("analyze -g 1B0 --format tsv"))); // x^4 (x+1)^2 (x^2+x+1)
     QCOMPARE(c.exitCode, 0);
     QVERIFY(c.out.contains(QStringLiteral("factor_periods\t- 2 3\n")));
-    const Run d = lab(split(QStringLiteral("analyze -g 101"))); // (x+1)^8
+    const Run d = lab(words(QStringLiteral("analyze -g 101"))); // (x+1)^8
     QVERIFY(d.out.contains(QStringLiteral("  (x+1)^8                        period 8\n")));
     QVERIFY(d.out.contains(QStringLiteral("Period: 8 (the least e with G dividing x^e-1); not primitive.")));
 }
 
 void TestLabCli::experimentTableIsReproducible()
 {
-    const QStringList args = split(QStringLiteral("experiment -g 107 -d 3 -n 20000 --errors 3-5 --seed 5 --threads 2 "
+    const QStringList args = words(QStringLiteral("experiment -g 107 -d 3 -n 20000 --errors 3-5 --seed 5 --threads 2 "
                                                   "--format csv"));
     const Run a = lab(args), b = lab(args);
     QCOMPARE(a.exitCode, 0);
@@ -171,7 +157,7 @@ void TestLabCli::plotPictures()
     QVERIFY(dir.isValid());
     const QString png = dir.filePath(QStringLiteral("miss.png"));
     const QString svg = dir.filePath(QStringLiteral("miss.SVG"));
-    const QStringList args = split(QStringLiteral("experiment -g 131 -d 20 -n 3000 --seed 1 --quiet --plot"));
+    const QStringList args = words(QStringLiteral("experiment -g 131 -d 20 -n 3000 --seed 1 --quiet --plot"));
     QCOMPARE(lab(args + QStringList{png}).exitCode, 0);
     QCOMPARE(lab(args + QStringList{svg}).exitCode, 0);
     QImage picture(png);
@@ -190,7 +176,7 @@ void TestLabCli::plotFolderCheckedFirst()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
-    const QStringList args = split(QStringLiteral("experiment -g 131 -d 20 -n 3000 --seed 1 --quiet --plot"));
+    const QStringList args = words(QStringLiteral("experiment -g 131 -d 20 -n 3000 --seed 1 --quiet --plot"));
     const struct {
         QString path, message;
     } cases[] = {
@@ -240,7 +226,7 @@ void TestLabCli::failedWrites()
     p.setWorkingDirectory(dir.path());
     if (target.isEmpty())
         p.setStandardOutputFile(QStringLiteral("/dev/full"));
-    p.start(QStringLiteral(CRC8_LAB_PATH), split(args));
+    p.start(QStringLiteral(CRC8_LAB_PATH), words(args));
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
@@ -275,7 +261,7 @@ void TestLabCli::optionsAnywhere()
 {
     QFETCH(QString, usual);
     QFETCH(QString, moved);
-    const Run a = lab(split(usual)), b = lab(split(moved));
+    const Run a = lab(words(usual)), b = lab(words(moved));
     QCOMPARE(a.exitCode, 0);
     QCOMPARE(b.exitCode, 0);
     QVERIFY(!a.out.isEmpty());

@@ -1,30 +1,18 @@
 // crc8-lab rank as a user runs it: the table it prints is the core's ranking, its text
 // says where the cut falls among equal words, and it refuses bad arguments in one line.
+#include "tests/LabProgram.h"
 #include "core/Hex.h"
 #include "core/Ranking.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace crc8;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = LabRun;
 
-Run lab(const QString &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(CRC8_LAB_PATH), args.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+Run lab(const QString &args) { return runLab(words(args)); }
 
 } // namespace
 

@@ -1,25 +1,13 @@
 // `crc8-lab trace` as a user runs it: the table of bit steps, the readable trace and
 // its refusals.
-#include <QProcess>
+#include "tests/LabProgram.h"
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = LabRun;
 
-Run lab(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(CRC8_LAB_PATH), args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+Run lab(const QStringList &args) { return runLab(args); }
 
 } // namespace
 

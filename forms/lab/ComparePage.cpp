@@ -1,5 +1,6 @@
 #include "forms/lab/ComparePage.h"
 
+#include "forms/lab/ExportDialog.h"
 #include "core/CodePage.h"
 #include "core/Hex.h"
 #include "core/MissTally.h"
@@ -7,7 +8,6 @@
 
 #include <QBuffer>
 #include <QChartView>
-#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QImage>
@@ -120,7 +120,7 @@ ComparePage::ComparePage(QWidget *parent) : LabPage(parent)
     TableRanking->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     connect(ButtonExport, &QPushButton::clicked, this, &ComparePage::ButtonExportClick);
-    chooseExportPath = [this](const QString &name) { return askExportPath(name); };
+    chooseExportPath = [this](const QString &name) { return askExportPath(this, tr("导出比较结果"), name); };
     connect(&m_watcher, &QFutureWatcher<Computed>::finished, this, &ComparePage::computed);
 }
 
@@ -427,23 +427,6 @@ void ComparePage::fillRanking()
         for (const auto i : standing)
             put(ranking[i]);
     }
-}
-
-QString ComparePage::askExportPath(const QString &defaultName)
-{
-    QFileDialog dialog(this, tr("导出比较结果"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters{tr("PNG 图片 (*.png)"), tr("SVG 图片 (*.svg)"), tr("CSV 表格 (*.csv)")};
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(u"png"_s);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &filter) {
-        const qsizetype i = filters.indexOf(filter);
-        dialog.setDefaultSuffix(QStringList{u"png"_s, u"svg"_s, u"csv"_s}.value(i, u"png"_s));
-    });
-    dialog.selectFile(defaultName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
 }
 
 void ComparePage::ButtonExportClick()

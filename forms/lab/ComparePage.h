@@ -71,7 +71,6 @@ private:
     void drawCharts();
     void fillTable();
     void fillRanking();
-    QString askExportPath(const QString &defaultName);
     void ButtonExportClick();
 
     QChartView *m_missView = nullptr;

@@ -1,5 +1,6 @@
 #include "forms/lab/ExperimentPage.h"
 
+#include "forms/lab/ExportDialog.h"
 #include "core/ExperimentTable.h"
 #include "core/CodePage.h"
 #include "core/EnglishArticle.h"
@@ -7,7 +8,6 @@
 #include "forms/lab/LabText.h"
 #include "lab/MissChart.h"
 
-#include <QFileDialog>
 #include <QPromise>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
@@ -62,7 +62,7 @@ ExperimentPage::ExperimentPage(QWidget *parent)
     connect(ButtonExport, &QPushButton::clicked, this, &ExperimentPage::ButtonExportClick);
     connect(&m_watcher, &QFutureWatcherBase::progressValueChanged, ProgressExperiment, &QProgressBar::setValue);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &ExperimentPage::finishExperiment);
-    chooseExportPath = [this](const QString &name) { return askExportPath(name); };
+    chooseExportPath = [this](const QString &name) { return askExportPath(this, tr("导出实验结果"), name); };
 }
 
 ExperimentPage::~ExperimentPage()
@@ -160,23 +160,6 @@ void ExperimentPage::finishExperiment()
                                     .arg(m_result.seconds, 0, 'f', 2)
                                     .arg(m_result.threads)
                                     .arg(m_result.seed));
-}
-
-QString ExperimentPage::askExportPath(const QString &defaultName)
-{
-    QFileDialog dialog(this, tr("导出实验结果"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters{tr("PNG 图片 (*.png)"), tr("SVG 图片 (*.svg)"), tr("CSV 表格 (*.csv)")};
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(u"png"_s);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &filter) {
-        const qsizetype i = filters.indexOf(filter);
-        dialog.setDefaultSuffix(QStringList{u"png"_s, u"svg"_s, u"csv"_s}.value(i, u"png"_s));
-    });
-    dialog.selectFile(defaultName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
 }
 
 void ExperimentPage::ButtonExportClick()

@@ -38,7 +38,6 @@ public Q_SLOTS:
 
 private:
     void finishExperiment();
-    QString askExportPath(const QString &defaultName);
 
     QFutureWatcher<crc8::ExperimentResult> m_watcher;
     std::atomic<bool> m_cancel{false}; // the core's own cancel flag
