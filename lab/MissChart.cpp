@@ -187,16 +187,6 @@ QFont titleFontOf(const QChart &chart)
     return f;
 }
 
-// The y axis title is drawn turned on its side. Bitmap faces do not turn (their
-// characters land on top of each other), and a bold CJK fallback may be one: outline
-// faces only, in regular weight, for both axis titles alike.
-QFont axisTitleFont(QFont f)
-{
-    f.setBold(false);
-    f.setStyleStrategy(QFont::ForceOutline);
-    return f;
-}
-
 QValueAxis *flippedBitsAxis(const MissChartTexts &texts)
 {
     auto *x = new QValueAxis;
@@ -259,6 +249,13 @@ bool hasZero(const crc8::ExperimentResult &r)
 }
 
 } // namespace
+
+QFont axisTitleFont(QFont f)
+{
+    f.setBold(false);
+    f.setStyleStrategy(QFont::ForceOutline);
+    return f;
+}
 
 std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result, const MissChartTexts &texts)
 {

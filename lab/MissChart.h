@@ -17,6 +17,7 @@
 #include "core/Experiment.h"
 
 #include <QChart>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -41,6 +42,11 @@ std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result, const Mi
 
 // The chart before the first run: the axes and, in the middle of the plot, texts.emptyHint.
 std::unique_ptr<QChart> emptyMissChart(const MissChartTexts &texts = {});
+
+// The font for an axis title made from `f`. The y axis title is drawn turned on its
+// side; bitmap faces do not turn (their characters land on top of each other), and a
+// bold CJK fallback may be one: outline faces only, in regular weight.
+QFont axisTitleFont(QFont f);
 
 // Renders the chart to `path`, an SVG picture when it ends in ".svg" (any case) and
 // a PNG picture otherwise. The file appears whole or not at all (a temporary file

@@ -2,6 +2,7 @@
 
 #include "core/GeneratorProfile.h"
 #include "core/Hex.h"
+#include "lab/MissChart.h"
 
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
@@ -30,6 +31,7 @@ QValueAxis *lengthAxis(const QString &title)
 {
     auto *x = new QValueAxis;
     x->setTitleText(title);
+    x->setTitleFont(axisTitleFont(x->titleFont()));
     x->setRange(0, crc8::kMaxDataLength + 1);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0);
@@ -96,6 +98,7 @@ std::unique_ptr<QChart> CompareCharts::missByLength(const std::vector<const crc8
     chart->addAxis(x, Qt::AlignBottom);
     auto *y = new QCategoryAxis;
     y->setTitleText(tr("漏检概率"));
+    y->setTitleFont(axisTitleFont(y->titleFont()));
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     y->setMin(zeroRow - 0.5);
     y->setMax(kTopRoom);
@@ -174,6 +177,7 @@ std::unique_ptr<QChart> CompareCharts::distanceByLength(const std::vector<const 
             highest = std::max(highest, std::min(c->distance[d], crc8::kMaxDistance));
     auto *y = new QValueAxis;
     y->setTitleText(u"d"_s);
+    y->setTitleFont(axisTitleFont(y->titleFont()));
     y->setRange(0.5, highest + 0.5);
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(1);
