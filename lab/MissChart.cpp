@@ -429,27 +429,18 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *why)
 
 } // namespace
 
-bool saveChart(QChart &chart, const QString &path, QSize size, QString *error)
+QByteArray scenePicture(QGraphicsScene &scene, QSize size, bool svg, const QString &title)
 {
-    QGraphicsScene scene;
-    scene.addItem(&chart);
-    chart.setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
-    // The chart lays itself out on posted events (a hidden legend, new margins): let it,
-    // or the picture shows the layout of before.
-    QCoreApplication::sendPostedEvents();
     const QRectF area(QPointF(0, 0), QSizeF(size));
-
-    // The picture is made in memory first: an encoder that meets a full disk halfway
-    // tells of it in its own words, or not at all.
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
     bool ok = true;
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    if (svg) {
         QSvgGenerator generator;
         generator.setOutputDevice(&picture);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(chart.title());
+        generator.setTitle(title);
         QPainter painter;
         ok = painter.begin(&generator);
         if (ok) {
@@ -465,9 +456,26 @@ bool saveChart(QChart &chart, const QString &path, QSize size, QString *error)
         painter.end();
         ok = image.save(&picture, "PNG");
     }
+    return ok ? picture.data() : QByteArray();
+}
+
+bool saveChart(QChart &chart, const QString &path, QSize size, QString *error)
+{
+    QGraphicsScene scene;
+    scene.addItem(&chart);
+    chart.setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+    // The chart lays itself out on posted events (a hidden legend, new margins): let it,
+    // or the picture shows the layout of before.
+    QCoreApplication::sendPostedEvents();
+
+    // The picture is made in memory first: an encoder that meets a full disk halfway
+    // tells of it in its own words, or not at all.
+    const QByteArray picture = scenePicture(scene, size, path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive),
+                                            chart.title());
+    bool ok = !picture.isEmpty();
     scene.removeItem(&chart); // the scene must not delete the caller's chart
     QString why = QStringLiteral("the picture could not be made");
-    ok = ok && writeFile(path, picture.data(), &why);
+    ok = ok && writeFile(path, picture, &why);
     if (!ok && error)
         *error = QStringLiteral("cannot write %1: %2").arg(path, why);
     return ok;

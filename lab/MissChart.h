@@ -16,12 +16,15 @@
 // Needs a QApplication (charts are graphics widgets).
 #include "core/Experiment.h"
 
+#include <QByteArray>
 #include <QChart>
 #include <QFont>
 #include <QSize>
 #include <QString>
 
 #include <memory>
+
+class QGraphicsScene;
 
 // Every text the chart shows. The defaults are the English of crc8-lab; a window
 // passes its own translated texts.
@@ -47,6 +50,10 @@ std::unique_ptr<QChart> emptyMissChart(const MissChartTexts &texts = {});
 // side; bitmap faces do not turn (their characters land on top of each other), and a
 // bold CJK fallback may be one: outline faces only, in regular weight.
 QFont axisTitleFont(QFont f);
+
+// What `scene` shows in the rectangle (0, 0, size) as an SVG picture titled `title`, or
+// as a PNG picture; empty when it cannot be made.
+QByteArray scenePicture(QGraphicsScene &scene, QSize size, bool svg, const QString &title);
 
 // Renders the chart to `path`, an SVG picture when it ends in ".svg" (any case) and
 // a PNG picture otherwise. The file appears whole or not at all (a temporary file

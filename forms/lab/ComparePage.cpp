@@ -5,18 +5,16 @@
 #include "core/Hex.h"
 #include "core/MissTally.h"
 #include "forms/lab/CompareCharts.h"
+#include "lab/MissChart.h"
 
-#include <QBuffer>
 #include <QChartView>
 #include <QGraphicsScene>
 #include <QHeaderView>
-#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QSplitter>
-#include <QSvgGenerator>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -480,27 +478,7 @@ bool ComparePage::exportTo(const QString &path)
         scene.addItem(distance.get());
         miss->setGeometry(QRectF(0, 0, size.width(), size.height() * 0.6));
         distance->setGeometry(QRectF(0, size.height() * 0.6, size.width(), size.height() * 0.4));
-        const QRectF area(QPointF(0, 0), QSizeF(size));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (target.endsWith(u".svg"_s, Qt::CaseInsensitive)) {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&buffer);
-            svg.setSize(size);
-            svg.setViewBox(QRect(QPoint(0, 0), size));
-            svg.setTitle(miss->title());
-            QPainter painter(&svg);
-            scene.render(&painter, area, area);
-        } else {
-            QImage image(size, QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            {
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::Antialiasing);
-                scene.render(&painter, area, area);
-            }
-            image.save(&buffer, "PNG");
-        }
+        bytes = scenePicture(scene, size, target.endsWith(u".svg"_s, Qt::CaseInsensitive), miss->title());
         scene.removeItem(miss.get());
         scene.removeItem(distance.get());
     }
