@@ -15,11 +15,41 @@
 
 #include <QSizeGrip>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 TFormLab *FormLab = nullptr;
+
+namespace {
+// A tab's widget: its page, once built, fills it. A page's changing texts change its
+// size hints; through a layout that would reach the tab widget, which then repaints the
+// whole page at every refresh. The holder takes the page's hints when asked and tells
+// nobody when they change: the lab's size is its own, not its pages'.
+class PageHolder : public QWidget
+{
+public:
+    void hold(QWidget *page)
+    {
+        m_page = page;
+        page->setParent(this);
+        page->setGeometry(rect());
+        page->show();
+    }
+    QSize sizeHint() const override { return m_page ? m_page->sizeHint() : QWidget::sizeHint(); }
+    QSize minimumSizeHint() const override { return m_page ? m_page->minimumSizeHint() : QWidget::minimumSizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (m_page)
+            m_page->setGeometry(rect());
+    }
+
+private:
+    QWidget *m_page = nullptr;
+};
+} // namespace
 
 TFormLab::TFormLab(QWidget *owner, LabState *state)
     : TCDialogForm(owner)
@@ -66,16 +96,16 @@ TFormLab::~TFormLab() = default;
 void TFormLab::addPage(LabPage *page)
 {
     attach(page);
-    m_entries.push_back({page->metaObject(), {}, page, page});
-    Tabs->addTab(page, page->windowTitle());
+    auto *tab = new PageHolder;
+    tab->hold(page);
+    m_entries.push_back({page->metaObject(), {}, tab, page});
+    Tabs->addTab(tab, page->windowTitle());
 }
 
 void TFormLab::addPage(const QString &title, const QMetaObject *kind, std::function<LabPage *()> make)
 {
     // An empty tab until the page is built into it.
-    auto *tab = new QWidget;
-    auto *layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *tab = new PageHolder;
     m_entries.push_back({kind, std::move(make), tab, nullptr});
     Tabs->addTab(tab, title);
 }
@@ -98,8 +128,7 @@ LabPage *TFormLab::page(int i)
         e.page = e.make();
         e.make = nullptr;
         attach(e.page);
-        e.tab->layout()->addWidget(e.page);
-        e.page->show();
+        static_cast<PageHolder *>(e.tab)->hold(e.page);
         e.page->refresh(currentSetting());
     }
     return e.page;
