@@ -295,6 +295,26 @@ void recordsFor(double seconds, const char *title)
                 records ? static_cast<double>(mem1 - mem0) * 1024.0 / records : 0.0);
 }
 
+// What a record costs in resident memory over `records` sends in a row, each a miss:
+// many records, so that the heap's own steps are small beside them. The events between
+// the sends let the lab refresh as it does while sending continuously.
+void memoryPerRecord(int records, const char *title)
+{
+    const long mem0 = residentKiB();
+    const qsizetype lines0 = child<LogView>("Memo1")->lineCount();
+    for (int i = 0; i < records; ++i) {
+        Form1->BSendClick();
+        if (i % 100 == 0)
+            QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    const long mem1 = residentKiB();
+    const qsizetype added = child<LogView>("Memo1")->lineCount() - lines0;
+    std::printf("memory per record, %-36s %8.1f bytes  (%lld records)\n", title,
+                added ? static_cast<double>(mem1 - mem0) * 1024.0 / double(added) : 0.0,
+                static_cast<long long>(added));
+}
+
 void logMode(double seconds, int dataBytes)
 {
     press("RadioButton3");            // "Setting": the custom word
@@ -308,6 +328,7 @@ void logMode(double seconds, int dataBytes)
     std::printf("mode: generator 100H, 2-bit errors, a record per tick, %d data bytes, %.1f s\n", dataBytes,
                 seconds);
     std::printf("bare 1 ms timer:          %8.1f ticks/s\n", bare);
+    memoryPerRecord(20000, "lab window never opened:");
     recordsFor(seconds / 2, "lab window closed");
     // Open on the page that lists the misses; built and settled before the records count.
     labWindow()->Tabs->setCurrentIndex(1);
@@ -317,6 +338,12 @@ void logMode(double seconds, int dataBytes)
     labWindow()->hide();
     const int lines = static_cast<int>(child<LogView>("Memo1")->lineCount());
     std::printf("log lines / MissCount+1:  %8d / %d\n", lines, Form1->MissCount + 1);
+    press("SpeedButton5"); // a clear log, the lab closed
+    memoryPerRecord(20000, "lab window opened, then closed:");
+    labWindow()->show();
+    QApplication::processEvents();
+    memoryPerRecord(20000, qPrintable(QStringLiteral("lab window open (%1):").arg(labWindow()->Tabs->tabText(1))));
+    labWindow()->hide();
     fillLog(500000);
     saveMemory();
     copyTime();
