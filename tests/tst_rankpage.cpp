@@ -3,7 +3,6 @@
 #include "core/Hex.h"
 #include "core/MissTally.h"
 #include "core/Ranking.h"
-#include "forms/lab/CompareCharts.h"
 #include "forms/lab/ComparePage.h"
 
 #include <QFile>
@@ -27,7 +26,7 @@ struct Fixture {
         page.resize(740, 560);
         page.refresh(setting);
     }
-    bool settled() { return !page.busy() && page.TableRanking->rowCount() > 0; }
+    bool settled() { return !page.busy() && page.ranking().rowCount() > 0; }
 };
 
 std::vector<RankBy> tableModels()
@@ -91,16 +90,17 @@ void TestRankPage::rankingShowsTopTenAndThePresets()
     Fixture f;
     QTRY_VERIFY(f.settled());
     const auto ranking = rankWords(3, {ErrorKind::Random, 4});
-    QTableWidget *t = f.page.TableRanking;
+    const RankingModel &t = f.page.ranking();
+    const auto text = [&t](int row, int column) { return t.index(row, column).data().toString(); };
     for (int r = 0; r < 10; ++r) {
-        QCOMPARE(t->item(r, 0)->text(), QString::number(ranking[std::size_t(r)].rank));
-        QCOMPARE(t->item(r, 1)->text(), generatorText(ranking[std::size_t(r)].word));
-        QCOMPARE(t->item(r, 4)->text(), fractionText(ranking[std::size_t(r)].miss));
+        QCOMPARE(text(r, 0), QString::number(ranking[std::size_t(r)].rank));
+        QCOMPARE(text(r, 1), generatorText(ranking[std::size_t(r)].word));
+        QCOMPARE(text(r, 4), fractionText(ranking[std::size_t(r)].miss));
     }
     // The presets stand below the top ten at this length, after a gap row.
     QStringList below;
-    for (int r = 11; r < t->rowCount(); ++r)
-        below << t->item(r, 1)->text() + u':' + t->item(r, 0)->text();
+    for (int r = 11; r < t.rowCount(); ++r)
+        below << text(r, 1) + u':' + text(r, 0);
     QStringList expected;
     for (const auto &w : ranking)
         if ((w.word == 0x107 || w.word == 0x131) && &w - ranking.data() >= 10)
@@ -110,7 +110,7 @@ void TestRankPage::rankingShowsTopTenAndThePresets()
 
     // Another model ranks again without a new computation.
     f.page.ComboModel->setCurrentIndex(f.page.ComboModel->findData(200 + 9));
-    QCOMPARE(t->item(0, 1)->text(), generatorText(rankWords(3, {ErrorKind::Burst, 9})[0].word));
+    QCOMPARE(text(0, 1), generatorText(rankWords(3, {ErrorKind::Burst, 9})[0].word));
 }
 
 void TestRankPage::typedWords()
