@@ -64,7 +64,7 @@ std::vector<int> repeatedCurves(const std::vector<const crc8::MissCurve *> &curv
     for (std::size_t i = 0; i < curves.size(); ++i)
         for (std::size_t j = 0; j < i && repeats[i] < 0; ++j) {
             const auto &a = *curves[i], &b = *curves[j];
-            bool same = a.tables.size() == b.tables.size() && a.distance == b.distance;
+            bool same = a.tables.size() == b.tables.size();
             for (std::size_t d = 1; same && d < a.tables.size(); ++d)
                 same = crc8::compare(crc8::rankValue(a.tables[d], by), crc8::rankValue(b.tables[d], by)) == 0;
             if (same)

@@ -48,8 +48,8 @@ std::unique_ptr<QChart> missByLength(const std::vector<const crc8::MissCurve *> 
 std::unique_ptr<QChart> distanceByLength(const std::vector<const crc8::MissCurve *> &curves,
                                          const CompareChartTexts &texts = {});
 
-// For each curve, the index of an earlier curve it repeats exactly for `by` at every
-// length (its probabilities and its distances), or -1.
+// For each curve, the index of the first earlier curve whose exact probabilities for
+// `by` it repeats at every length, or -1.
 std::vector<int> repeatedCurves(const std::vector<const crc8::MissCurve *> &curves, const crc8::RankBy &by);
 
 // Both charts, one above the other (the probabilities on 60 % of the height), into

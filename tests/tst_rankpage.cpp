@@ -1,5 +1,6 @@
 // The comparison page of the lab, alone: its table and ranking against core/, the words
 // a student types, and its exports.
+#include "chart/CompareCharts.h"
 #include "core/Hex.h"
 #include "core/MissTally.h"
 #include "core/Ranking.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +54,9 @@ private Q_SLOTS:
     void typedWords();
     void exports_data();
     void exports();
+    void exportWhileComputingWaitsForIt();
+    void coincidingCurvesAreNamed_data();
+    void coincidingCurvesAreNamed();
 };
 
 // The main window's word first, then the other preset; its error setting is the model.
@@ -174,6 +179,50 @@ void TestRankPage::exports()
                                                        QString::fromStdString(toDecimal(p.den)),
                                                        QString::fromStdString(significantText(p))));
     }
+}
+
+// Until the page has taken its result it is busy, and an export in that time has every
+// word's numbers, not none.
+void TestRankPage::exportWhileComputingWaitsForIt()
+{
+    Fixture f;
+    QVERIFY(f.page.busy());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c.csv"));
+    QVERIFY(f.page.exportTo(path));
+    QVERIFY(!f.page.busy());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().trimmed().split('\n').size(), 1 + 2 * 167);
+
+    // A page closed in the middle of a computation cancels it and ends.
+    auto *closed = new ComparePage;
+    closed->refresh(f.setting);
+    QVERIFY(closed->busy());
+    delete closed;
+}
+
+void TestRankPage::coincidingCurvesAreNamed_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QStringList>("names");
+    // Both words have period 127: every 2-bit error passes alike.
+    QTest::newRow("2 bits: the same curve") << 2 << QStringList{QStringLiteral("107H"), QStringLiteral("131H, same as 107H")};
+    QTest::newRow("4 bits: two curves") << 4 << QStringList{QStringLiteral("107H"), QStringLiteral("131H")};
+}
+
+void TestRankPage::coincidingCurvesAreNamed()
+{
+    QFETCH(int, bits);
+    QFETCH(QStringList, names);
+    const MissCurve a = missCurve(0x107), b = missCurve(0x131);
+    const RankBy by{ErrorKind::Random, bits};
+    const auto chart = chart::missByLength({&a, &b}, by);
+    QStringList shown;
+    for (QLegendMarker *m : chart->legend()->markers())
+        if (m->isVisible() && m->label() != chart::CompareChartTexts().zeroRow)
+            shown << m->label();
+    QCOMPARE(shown, names);
 }
 
 QTEST_MAIN(TestRankPage)
