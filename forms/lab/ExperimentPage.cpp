@@ -137,9 +137,9 @@ void ExperimentPage::ButtonCancelClick()
 
 void ExperimentPage::finishExperiment()
 {
-    m_running = false;
     if (m_watcher.future().resultCount() > 0)
         m_result = m_watcher.result();
+    m_running = false;
     ButtonCancel->setEnabled(false);
     ButtonRun->setEnabled(true);
     ButtonExport->setEnabled(!m_result.outcomes.empty());
