@@ -148,21 +148,12 @@ std::unique_ptr<QChart> missByLength(const std::vector<const crc8::MissCurve *> 
             bars.back()->append(static_cast<double>(c->tables.size()) - 0.5, lane);
 
         // The first series of the word carries its name in the legend.
-        const QString name = curveName(curves, repeats, i, texts);
-        bool named = false;
-        for (auto *s : runs) {
-            s->setName(name);
-            attach(s);
-            if (named)
-                hideFromLegend(*chart, s);
-            named = true;
-        }
-        for (auto *s : bars) {
-            s->setName(name);
-            attach(s);
-            if (named)
-                hideFromLegend(*chart, s);
-            named = true;
+        runs.insert(runs.end(), bars.begin(), bars.end());
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            runs[r]->setName(curveName(curves, repeats, i, texts));
+            attach(runs[r]);
+            if (r > 0)
+                hideFromLegend(*chart, runs[r]);
         }
     }
     labelDecades(*chart, *y, scale, u"0"_s);

@@ -9,10 +9,13 @@
 #include "forms/lab/ExportDialog.h"
 
 #include <QChartView>
+#include <QPainter>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSplitter>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 using crc8::ErrorKind;
