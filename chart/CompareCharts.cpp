@@ -1,6 +1,7 @@
 #include "chart/CompareCharts.h"
 
 #include "chart/ChartFile.h"
+#include "core/GeneratorProfile.h"
 #include "core/Hex.h"
 
 #include <QLegendMarker>

@@ -5,7 +5,7 @@
 #include "core/Ranking.h"
 
 #include <QFile>
-#include <QImage>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,7 +149,10 @@ void TestRankCli::plotComparesTheBestAndThePresets()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     if (name.endsWith(QStringLiteral(".png"))) {
-        QCOMPARE(QImage::fromData(bytes).size(), QSize(900, 900));
+        // The PNG header's width and height.
+        QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.size() > 24);
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + 16), 900u);
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + 20), 900u);
         return;
     }
     const QString svg = QString::fromUtf8(bytes);

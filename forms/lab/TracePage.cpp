@@ -1,6 +1,7 @@
 #include "forms/lab/TracePage.h"
 
 #include "core/Crc8.h"
+#include "core/Frame.h"
 #include "core/Hex.h"
 #include "core/Listing.h"
 
