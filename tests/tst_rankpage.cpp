@@ -8,7 +8,7 @@
 
 #include <QFile>
 #include <QImage>
-#include <QLegendMarker>
+#include <QAbstractSeries>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -218,11 +218,11 @@ void TestRankPage::coincidingCurvesAreNamed()
     const MissCurve a = missCurve(0x107), b = missCurve(0x131);
     const RankBy by{ErrorKind::Random, bits};
     const auto chart = chart::missByLength({&a, &b}, by);
-    QStringList shown;
-    for (QLegendMarker *m : chart->legend()->markers())
-        if (m->isVisible() && m->label() != chart::CompareChartTexts().zeroRow)
-            shown << m->label();
-    QCOMPARE(shown, names);
+    QStringList shown; // the names the words' series carry into the legend
+    for (QAbstractSeries *series : chart->series())
+        if (!shown.contains(series->name()) && series->name() != chart::CompareChartTexts().zeroRow)
+            shown << series->name();
+    QVERIFY2(shown == names, qPrintable(shown.join(u'|')));
 }
 
 QTEST_MAIN(TestRankPage)
