@@ -330,6 +330,11 @@ void checkQuiz(FuzzedDataProvider &in, const crc8::MissTable &table, int word, i
     }
     }
 
+    // The next kind is never the one just asked, whatever the draws.
+    const int previous = in.ConsumeIntegralInRange<int>(-1, crc8::kQuizKinds - 1);
+    const int next = static_cast<int>(crc8::drawKind(fuzz::scriptedRandom(in, 20), previous));
+    FUZZ_CHECK(next >= 0 && next < crc8::kQuizKinds && next != previous);
+
     crc8::PredictionScore score;
     for (int i = in.ConsumeIntegralInRange<int>(0, 8); i > 0; --i)
         score.add(in.ConsumeBool(), in.ConsumeBool(), in.ConsumeFloatingPointInRange<double>(-1.0, 2.0));
