@@ -247,6 +247,9 @@ void checkLog(const crc8::MissLog &log, const QString &header, const std::vector
         return true;
     }));
     FUZZ_CHECK(file.data() == (all + u'\n').toUtf8() && written == lines.size());
+    QBuffer stopped;
+    stopped.open(QIODevice::WriteOnly);
+    FUZZ_CHECK(!log.write(stopped, [](qsizetype) { return false; })); // stopped after the first piece
 
     // Lines of one wrap key differ only in characters of one advance.
     for (qsizetype a = 0; a < lines.size(); ++a)
