@@ -134,7 +134,7 @@ void checkText(const QStringList &args, const QStringList &owners, ProgramArgs p
     for (qsizetype i = 1; i < args.size(); ++i) {
         QStringDecoder decode(QStringConverter::System);
         const QByteArray bytes(program.argv[i]);
-        (void)QString(decode(bytes));
+        (void)QString(decode(bytes)); // decoding is what finds the bad bytes
         if (!decode.hasError())
             continue;
         const QString option = owners[i].isEmpty() ? QString() : optionShown(owners[i], table);
