@@ -129,6 +129,9 @@ QuizKind drawKind(const RandomFn &rnd, int previous)
         if (k != previous)
             break;
     }
+    // A source that keeps drawing `previous` (a scripted one, say) still moves on.
+    if (k == previous)
+        k = (k + 1) % kQuizKinds;
     return static_cast<QuizKind>(k);
 }
 

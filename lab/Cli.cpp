@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <unistd.h>
 
@@ -36,10 +37,12 @@ QStringList names(const std::vector<Subcommand> &table)
     return out;
 }
 
-// The subcommand's name is the first argument that is neither an option nor the value
-// of one, so options may come before it. The value-taking options of every row are
-// needed to tell "--format tsv analyze" (analyze) from "--quiet analyze".
-QString findCommand(const QStringList &args, const std::vector<Subcommand> &table)
+// Which option each argument belongs to, by its first name: "g" for "-g", for the "107"
+// after it and for "-qg107"; "generator" for "--generator=107"; empty for the
+// subcommand's name and other positional arguments (everything after "--"). The
+// value-taking options of every row are needed to tell "--format tsv analyze" (analyze
+// a positional) from "--quiet analyze".
+QStringList ownersOf(const QStringList &args, const std::vector<Subcommand> &table)
 {
     QSet<QString> takesValue;
     for (const auto &c : table)
@@ -47,29 +50,72 @@ QString findCommand(const QStringList &args, const std::vector<Subcommand> &tabl
             if (!o.valueName().isEmpty())
                 for (const auto &n : o.names())
                     takesValue.insert(n);
+    QStringList owners(args.size());
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
-        if (a == QStringLiteral("--"))
-            return i + 1 < args.size() ? args[i + 1] : QString();
+        if (a == QStringLiteral("--")) {
+            owners[i] = a;
+            break;
+        }
         if (a.startsWith(QStringLiteral("--"))) {
-            if (!a.contains(u'=') && takesValue.contains(a.mid(2)))
-                ++i;
+            const QString name = a.mid(2).section(u'=', 0, 0);
+            owners[i] = name;
+            if (!a.contains(u'=') && takesValue.contains(name) && i + 1 < args.size())
+                owners[++i] = name;
             continue;
         }
         if (a.startsWith(u'-') && a.size() > 1) {
             // Short options may be run together (-qg 107); the first one that takes a
             // value takes the rest of the argument, or the next argument.
+            owners[i] = a.mid(1);
             for (qsizetype j = 1; j < a.size(); ++j)
                 if (takesValue.contains(a.mid(j, 1))) {
-                    if (j == a.size() - 1)
+                    owners[i] = a.mid(j, 1);
+                    if (j == a.size() - 1 && i + 1 < args.size()) {
+                        owners[i + 1] = owners[i];
                         ++i;
+                    }
                     break;
                 }
             continue;
         }
-        return a;
     }
+    return owners;
+}
+
+// The subcommand's name: the first argument that is neither an option nor the value of
+// one, so options may come before it.
+QString findCommand(const QStringList &args, const QStringList &owners)
+{
+    for (qsizetype i = 1; i < args.size(); ++i)
+        if (owners[i].isEmpty())
+            return args[i];
     return {};
+}
+
+// "--generator" for "g" or "generator"; empty for a name no row knows.
+QString optionShown(const QString &name, const std::vector<Subcommand> &table)
+{
+    for (const auto &c : table)
+        for (const auto &o : c.options)
+            if (o.names().contains(name))
+                return QStringLiteral("--") + o.names().constLast();
+    return {};
+}
+
+// An argument that is not UTF-8, for a message: printable ASCII as it is, every other
+// byte as \xHH.
+QString escapedBytes(const QByteArray &bytes)
+{
+    QString out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F)
+            out += QLatin1Char(c);
+        else
+            out += QStringLiteral("\\x") + QString::number(b, 16).toUpper().rightJustified(2, u'0');
+    }
+    return out;
 }
 
 QString description(const std::vector<Subcommand> &table)
@@ -80,12 +126,52 @@ QString description(const std::vector<Subcommand> &table)
     return s;
 }
 
-int parseAndRun(const std::vector<Subcommand> &table, const QStringList &args, ProgramArgs program)
+// Refuses an argument that is not UTF-8: Qt would turn its bytes into U+FFFD, and the
+// code page those into '?', so the program would quietly work on another text (or
+// write another file) than the one given.
+void checkText(const QStringList &args, const QStringList &owners, ProgramArgs program,
+               const std::vector<Subcommand> &table)
 {
-    const QString command = findCommand(args, table);
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        QStringDecoder decode(QStringConverter::System);
+        const QByteArray bytes(program.argv[i]);
+        (void)QString(decode(bytes)); // decoding is what finds the bad bytes
+        if (!decode.hasError())
+            continue;
+        const QString option = owners[i].isEmpty() ? QString() : optionShown(owners[i], table);
+        const QString value = shown(escapedBytes(bytes));
+        throw ArgumentError{option.isEmpty() ? QStringLiteral("arguments must be UTF-8 text, not %1").arg(value)
+                                             : QStringLiteral("%1 takes UTF-8 text, not %2").arg(option, value)};
+    }
+}
+
+// An option given twice would silently take one of its values, so it is refused unless
+// its row lists it as one that repeats.
+void checkRepeats(const QCommandLineParser &parser, const QList<QCommandLineOption> &added,
+                  const QSet<QString> &repeatable, const std::vector<Subcommand> &table)
+{
+    QSet<QString> seen;
+    for (const QString &name : parser.optionNames())
+        for (const auto &o : added)
+            if (o.names().contains(name)) {
+                const QString key = o.names().constFirst();
+                if (!repeatable.contains(key) && seen.contains(key))
+                    throw ArgumentError{QStringLiteral("%1 is given more than once").arg(optionShown(name, table))};
+                seen.insert(key);
+            }
+}
+
+int parseAndRun(const std::vector<Subcommand> &table, ProgramArgs program)
+{
+    QStringList args;
+    for (int i = 0; i < program.argc; ++i)
+        args << QString::fromLocal8Bit(program.argv[i]);
+    const QStringList owners = ownersOf(args, table);
+    checkText(args, owners, program, table);
+    const QString command = findCommand(args, owners);
     const QStringList commands = names(table);
     if (!command.isEmpty() && !commands.contains(command))
-        throw ArgumentError{QStringLiteral("unknown subcommand %1 (%2)").arg(command, listed(commands))};
+        throw ArgumentError{QStringLiteral("unknown subcommand %1 (%2)").arg(shown(command), listed(commands))};
 
     QCommandLineParser parser;
     parser.setApplicationDescription(description(table));
@@ -93,19 +179,28 @@ int parseAndRun(const std::vector<Subcommand> &table, const QStringList &args, P
     const auto help = parser.addHelpOption();
     const auto version = parser.addVersionOption();
     // Without a subcommand --help lists every option; with one, only its own.
-    QSet<QString> added;
+    QList<QCommandLineOption> added;
+    QSet<QString> addedNames, repeatable;
     for (const auto &c : table) {
         if (!command.isEmpty() && c.name != command)
             continue;
         for (const auto &o : c.options)
-            if (!added.contains(o.names().constFirst())) {
-                added.insert(o.names().constFirst());
+            if (!addedNames.contains(o.names().constFirst())) {
+                addedNames.insert(o.names().constFirst());
+                added << o;
                 parser.addOption(o);
             }
+        for (const auto &o : c.repeatable)
+            repeatable.insert(o.names().constFirst());
     }
 
-    if (!parser.parse(args))
-        throw ArgumentError{parser.errorText()};
+    if (!parser.parse(args)) {
+        // Qt's message quotes an unknown option whole, however long it is.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty() || !parser.errorText().startsWith(QStringLiteral("Unknown option")))
+            throw ArgumentError{parser.errorText()};
+        throw ArgumentError{QStringLiteral("Unknown option '%1'.").arg(shown(unknown.constFirst()))};
+    }
     if (parser.isSet(version)) {
         print(QStringLiteral("crc8-lab " CRC8_VERSION "\n"));
         return 0;
@@ -115,11 +210,12 @@ int parseAndRun(const std::vector<Subcommand> &table, const QStringList &args, P
         print(parser.helpText());
         return 0;
     }
+    checkRepeats(parser, added, repeatable, table);
     if (command.isEmpty())
         throw ArgumentError{QStringLiteral("missing subcommand: %1 (see --help)").arg(listed(commands))};
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        throw ArgumentError{QStringLiteral("unexpected argument %1").arg(positional.at(1))};
+        throw ArgumentError{QStringLiteral("unexpected argument %1").arg(shown(positional.at(1)))};
 
     for (const auto &c : table)
         if (c.name == command)
@@ -144,12 +240,9 @@ QString Invocation::required(const QCommandLineOption &o) const
 
 int runLab(const std::vector<Subcommand> &table, int argc, char **argv)
 {
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
     int status = 0;
     try {
-        status = parseAndRun(table, args, {argc, argv});
+        status = parseAndRun(table, {argc, argv});
     } catch (const ArgumentError &e) {
         std::fflush(stdout);
         std::fprintf(stderr, "crc8-lab: %s\n", e.text.toUtf8().constData());
@@ -169,7 +262,32 @@ int runLab(const std::vector<Subcommand> &table, int argc, char **argv)
 
 QString shown(const QString &value)
 {
-    return value.trimmed().isEmpty() ? QStringLiteral("an empty value") : value;
+    if (value.trimmed().isEmpty())
+        return QStringLiteral("an empty value");
+    // One line, and a few dozen characters of a value of any length: a control
+    // character as \xHH, which is never cut, nor is a surrogate pair.
+    QStringList pieces;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            pieces << QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate())
+            pieces << value.mid(i++, 2);
+        else
+            pieces << QString(c);
+    }
+    constexpr qsizetype head = 40, tail = 20;
+    qsizetype length = 0;
+    for (const QString &p : pieces)
+        length += p.size();
+    if (length <= head + tail + 3)
+        return pieces.join(QString());
+    QString front, back;
+    for (qsizetype i = 0; front.size() + pieces.at(i).size() <= head; ++i)
+        front += pieces.at(i);
+    for (qsizetype i = pieces.size() - 1; back.size() + pieces.at(i).size() <= tail; --i)
+        back.prepend(pieces.at(i));
+    return front + QStringLiteral("...") + back + QStringLiteral(" (%1 characters)").arg(value.size());
 }
 
 int parseGenerator(const QString &text)
@@ -213,9 +331,9 @@ void flushOutput()
 void checkWritableTarget(const QString &path, const QString &what)
 {
     const QFileInfo file(path);
-    const QString folder = QDir::toNativeSeparators(file.absolutePath());
+    const QString folder = shown(QDir::toNativeSeparators(file.absolutePath()));
     if (file.isDir())
-        throw ArgumentError{QStringLiteral("%1 %2 is a folder").arg(what, path)};
+        throw ArgumentError{QStringLiteral("%1 %2 is a folder").arg(what, shown(path))};
     const QFileInfo dir(file.absolutePath());
     if (!dir.isDir())
         throw ArgumentError{QStringLiteral("%1 cannot be written: there is no folder %2").arg(what, folder)};
@@ -225,7 +343,7 @@ void checkWritableTarget(const QString &path, const QString &what)
                                 .arg(what, folder, QString::fromLocal8Bit(std::strerror(errno)))};
     if (file.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
         throw ArgumentError{QStringLiteral("%1 %2 cannot be written (%3)")
-                                .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)))};
+                                .arg(what, shown(path), QString::fromLocal8Bit(std::strerror(errno)))};
 }
 
 } // namespace crc8::lab

@@ -15,6 +15,13 @@
 // Refusals are exceptions: ArgumentError ends the program with one line on stderr and
 // exit code 2 (nothing has run yet), RunError with one line and exit code 1. Every
 // write is checked: a subcommand that printed into a full disk ends with exit code 1.
+//
+// runLab() refuses, for every subcommand and before it runs, so a new one need not: an
+// argument that is not UTF-8 (Qt would hand the subcommand another text, its bad bytes
+// turned into U+FFFD), an unknown option, and an option given more than once unless its
+// row lists it in `repeatable` (a list of files, say). Each refusal names the option;
+// shown() quotes a bad value on one line and by a few dozen characters at most, so
+// pass every value of the user's that goes into a message through it.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
@@ -85,6 +92,8 @@ struct Invocation {
 
     bool isSet(const QCommandLineOption &o) const { return parser.isSet(o); }
     QString value(const QCommandLineOption &o) const { return parser.value(o); }
+    // Every value of an option its row lists as `repeatable`, in the order given.
+    QStringList values(const QCommandLineOption &o) const { return parser.values(o); }
     // The value of an option the subcommand cannot do without; ArgumentError
     // "<command> needs --<option>" when it is missing.
     QString required(const QCommandLineOption &o) const;
@@ -96,6 +105,9 @@ struct Subcommand {
     QString usage;   // the synopsis, "crc8-lab name --option ..." (may run to several lines)
     QList<QCommandLineOption> options;
     std::function<int(const Invocation &)> run;
+    // Options of `options` that may be given more than once (read with values()); any
+    // other given twice is refused.
+    QList<QCommandLineOption> repeatable = {};
 };
 
 // Parses argv (options before, between and after the subcommand's name), runs the
@@ -103,7 +115,10 @@ struct Subcommand {
 // ArgumentError or RunError and the failure of a write to stdout.
 int runLab(const std::vector<Subcommand> &table, int argc, char **argv);
 
-// A value inside a refusal: "an empty value" for an empty one, else the value.
+// A value inside a refusal: "an empty value" for an empty one, else the value on one
+// line (control characters as \xHH), its middle cut out when that is longer than 63
+// characters: at most 40 of its start, "...", at most 20 of its end and
+// "(131071 characters)".
 // For texts like "data bytes must be 1 to 167, not %1".
 QString shown(const QString &value);
 

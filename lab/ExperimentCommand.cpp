@@ -54,7 +54,7 @@ std::vector<ErrorModel> parseModels(const QString &range, const QString &kind)
         throw ArgumentError{QStringLiteral("kind must be random, burst or both, not %1").arg(shown(kind))};
     const std::vector<ErrorModel> models = modelRange(first, last, random, burst);
     if (models.empty())
-        throw ArgumentError{QStringLiteral("burst errors span 3 to 12 bits; %1 has none").arg(range)};
+        throw ArgumentError{QStringLiteral("burst errors span 3 to 12 bits; %1 has none").arg(shown(range))};
     return models;
 }
 

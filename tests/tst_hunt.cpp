@@ -311,6 +311,23 @@ private Q_SLOTS:
         QVERIFY(makeQuestion(QuizKind(kind), 0x200, 3, rnd).choices.empty());
         QVERIFY(makeQuestion(QuizKind(kind), 0x107, 0, rnd).choices.empty());
     }
+
+    // The next question is of another kind than the last, even from draws that keep
+    // giving the last one.
+    void nextKindDiffers_data()
+    {
+        QTest::addColumn<int>("previous");
+        QTest::newRow("first kind") << 0;
+        QTest::newRow("a middle kind") << 5;
+        QTest::newRow("last kind") << kQuizKinds - 1;
+    }
+    void nextKindDiffers()
+    {
+        QFETCH(int, previous);
+        const int next = int(drawKind([previous](int) { return previous; }, previous));
+        QVERIFY(next != previous && next >= 0 && next < kQuizKinds);
+        QCOMPARE(int(drawKind([previous](int) { return previous; }, -1)), previous); // nothing to avoid
+    }
 };
 
 QTEST_APPLESS_MAIN(TestHunt)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,9 @@ class TestLabCli : public QObject
 private Q_SLOTS:
     void badArguments_data();
     void badArguments();
+    void notUtf8_data();
+    void notUtf8();
+    void everyOptionOnlyOnce();
     void expectedAsTsv();
     void analyzeThePresets();
     void experimentTableIsReproducible();
@@ -81,6 +85,45 @@ void TestLabCli::badArguments_data()
                                      << QStringLiteral("the plot file must end in .png or .svg, not an empty value");
     QTest::newRow("subcommand after an option of another")
         << QStringLiteral("--trials 5 analyze -g 107") << QStringLiteral("Unknown option 'trials'.");
+
+    // An option given twice would quietly take one of its values.
+    QTest::newRow("word twice") << QStringLiteral("trace -g 107 -g 131 --data abc")
+                                << QStringLiteral("--generator is given more than once");
+    QTest::newRow("word twice, long and short") << QStringLiteral("expected --generator=107 -d 3 -g 107")
+                                                << QStringLiteral("--generator is given more than once");
+    QTest::newRow("bits twice") << QStringLiteral("hunt -g 107 -d 3 --bits 4 --bits 5")
+                                << QStringLiteral("--bits is given more than once");
+    QTest::newRow("kind twice") << QStringLiteral("rank -d 3 --kind random --kind burst")
+                                << QStringLiteral("--kind is given more than once");
+    QTest::newRow("kind twice, experiment") << exp + QStringLiteral("--kind random --kind burst")
+                                            << QStringLiteral("--kind is given more than once");
+    QTest::newRow("flag twice, run together") << exp + QStringLiteral("-qq")
+                                              << QStringLiteral("--quiet is given more than once");
+    QTest::newRow("flag twice, before the subcommand") << QStringLiteral("--worst rank -d 3 --worst")
+                                                       << QStringLiteral("--worst is given more than once");
+    QTest::newRow("twice without a subcommand") << QStringLiteral("-d 3 -d 4")
+                                                << QStringLiteral("--data-bytes is given more than once");
+
+    // A value of any length is quoted by its ends, on one line.
+    const QString huge(100000, u'A');
+    const QString cut = QString(40, u'A') + QStringLiteral("...") + QString(20, u'A')
+                        + QStringLiteral(" (100000 characters)");
+    QTest::newRow("huge word") << QStringLiteral("analyze -g ") + huge
+                               << QStringLiteral("generator word must be 100H to 1FFH, not ") + cut;
+    QTest::newRow("huge unknown option") << QStringLiteral("analyze -g 107 --") + huge
+                                         << QStringLiteral("Unknown option '") + cut + QStringLiteral("'.");
+    QTest::newRow("huge subcommand") << huge + QStringLiteral(" -g 107")
+                                     << QStringLiteral("unknown subcommand ") + cut
+                                            + QStringLiteral(" (expected, analyze, experiment, trace, hunt or rank)");
+    QTest::newRow("huge second argument") << QStringLiteral("analyze -g 107 ") + huge
+                                          << QStringLiteral("unexpected argument ") + cut;
+    const QString tab = QStringLiteral("\\x09");
+    QTest::newRow("huge burst range") << exp + QStringLiteral("--kind burst --errors=") + QString(100, u'\t') + u'2'
+                                      << QStringLiteral("burst errors span 3 to 12 bits; ") + tab.repeated(10)
+                                             + QStringLiteral("...") + tab.repeated(4)
+                                             + QStringLiteral("2 (101 characters) has none");
+    QTest::newRow("line break in a value") << QStringLiteral("analyze -g 1\n07")
+                                           << QStringLiteral("generator word must be 100H to 1FFH, not 1\\x0A07");
 }
 
 void TestLabCli::badArguments()
@@ -91,6 +134,69 @@ void TestLabCli::badArguments()
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.err, QStringLiteral("crc8-lab: ") + message + QLatin1Char('\n'));
     QVERIFY(r.out.isEmpty());
+}
+
+// Bytes that are not UTF-8 cannot pass through QProcess's arguments: the shell's printf
+// makes them.
+void TestLabCli::notUtf8_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("message");
+    const QString bad = QStringLiteral("\"$(printf 'ab\\377\\376')\"");
+    QTest::newRow("data") << QStringLiteral("trace -g 107 --data ") + bad
+                          << QStringLiteral("--data takes UTF-8 text, not ab\\xFF\\xFE");
+    QTest::newRow("data joined") << QStringLiteral("trace -g 107 --data=") + bad
+                                 << QStringLiteral("--data takes UTF-8 text, not --data=ab\\xFF\\xFE");
+    QTest::newRow("short option joined") << QStringLiteral("analyze -qg") + bad
+                                         << QStringLiteral("--generator takes UTF-8 text, not -qgab\\xFF\\xFE");
+    QTest::newRow("plot file") << QStringLiteral("experiment -g 107 -d 3 -n 10 --plot ") + bad
+                               << QStringLiteral("--plot takes UTF-8 text, not ab\\xFF\\xFE");
+    QTest::newRow("subcommand") << QStringLiteral("-g 107 ") + bad
+                                << QStringLiteral("arguments must be UTF-8 text, not ab\\xFF\\xFE");
+    QTest::newRow("a lone continuation byte in Chinese")
+        << QStringLiteral("trace -g 107 --data \"$(printf '\\344\\275\\240\\275')\"")
+        << QStringLiteral("--data takes UTF-8 text, not \\xE4\\xBD\\xA0\\xBD");
+}
+
+void TestLabCli::notUtf8()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, message);
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + script,
+                                        QStringLiteral(CRC8_LAB_PATH)});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QStringLiteral("crc8-lab: ") + message + u'\n');
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+}
+
+// The refusal of a repeated option is the shared parser's, so it holds for every option
+// of every subcommand, as --help lists them (a value is refused only later).
+void TestLabCli::everyOptionOnlyOnce()
+{
+    static const QRegularExpression optionLine(QStringLiteral("^  (?:-\\w, )?--([\\w-]+)( <)?"));
+    const QStringList subcommands = {QStringLiteral("expected"), QStringLiteral("analyze"), QStringLiteral("experiment"),
+                                     QStringLiteral("trace"), QStringLiteral("hunt"), QStringLiteral("rank")};
+    int checked = 0;
+    for (const QString &sub : subcommands) {
+        const Run help = lab({sub, QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        for (const QString &line : help.out.split(u'\n')) {
+            const auto m = optionLine.match(line);
+            if (!m.hasMatch() || m.captured(1) == QStringLiteral("help") || m.captured(1) == QStringLiteral("version")
+                || m.captured(1) == QStringLiteral("help-all"))
+                continue;
+            const QString option = QStringLiteral("--") + m.captured(1);
+            const QStringList once = m.hasCaptured(2) ? QStringList{option, QStringLiteral("1")} : QStringList{option};
+            const Run r = lab(QStringList{sub} + once + once);
+            QCOMPARE(r.exitCode, 2);
+            QCOMPARE(r.err, QStringLiteral("crc8-lab: %1 is given more than once\n").arg(option));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 20); // the parse of --help found the options
 }
 
 void TestLabCli::expectedAsTsv()
