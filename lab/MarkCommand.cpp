@@ -71,7 +71,7 @@ QString textTable(const Sheet &sheet, const QList<Marked> &reports)
         int right = 0;
         for (const Marked &m : reports)
             right += m.rows.value(i).check.right ? 1 : 0;
-        out += QStringLiteral("  %1 %2: %3 of %4\n")
+        out += QStringLiteral("  %1  %2 %3 of %4\n")
                    .arg(i + 1, 3)
                    .arg(sheetKindName(sheet.items[i].kind, sheet.items[i].quiz).leftJustified(18))
                    .arg(right)
