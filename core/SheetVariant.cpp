@@ -1,5 +1,6 @@
 #include "core/SheetVariant.h"
 
+#include "core/CodePage.h"
 #include "core/Crc8.h"
 #include "core/Hex.h"
 #include "core/Hunt.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -69,7 +71,12 @@ public:
         }
     }
 
-    int between(int low, int high) { return low + below(high - low + 1); }
+    int between(int low, int high)
+    {
+        if (high <= low)
+            return low;
+        return int(low + below(int(std::min<long long>(INT_MAX, (long long)high - low + 1))));
+    }
     int between(const IntRange &r) { return between(r.min, r.max); }
 
     RandomFn fn()
@@ -167,13 +174,12 @@ Best bestWords(int dataBytes, ErrorKind kind, int bits)
     return b;
 }
 
-void drawUndetected(VariantItem &v, const SheetItem &item, Draws &d)
+void drawUndetected(VariantItem &v, const SheetItem &item, const QList<int> &gens, Draws &d)
 {
-    const QList<int> gens = candidateGenerators(item);
     const auto tryOne = [&](int g, int dataBytes) {
         const HuntTable t = huntUndetected(g, dataBytes + 1);
         std::vector<int> ks;
-        for (int k = item.bits.min; k <= item.bits.max; ++k)
+        for (int k = std::max(1, item.bits.min); k <= std::min(kMaxHuntBits, item.bits.max); ++k)
             if (!t.errors[static_cast<std::size_t>(k)].empty())
                 ks.push_back(k);
         if (ks.empty())
@@ -188,12 +194,12 @@ void drawUndetected(VariantItem &v, const SheetItem &item, Draws &d)
         return true;
     };
     for (int attempt = 0; attempt < 20; ++attempt)
-        if (tryOne(gens[d.below(int(gens.size()))], d.between(item.dataBytes)))
+        if (tryOne(gens[d.below(int(gens.size()))], std::clamp(d.between(item.dataBytes), 1, kMaxDataLength)))
             return;
     // The longest frame holds every error a shorter one does; a loaded sheet has one there.
     const int start = d.below(int(gens.size()));
     for (qsizetype i = 0; i < gens.size(); ++i)
-        if (tryOne(gens[(start + i) % gens.size()], item.dataBytes.max))
+        if (tryOne(gens[(start + i) % gens.size()], std::clamp(item.dataBytes.max, 1, kMaxDataLength)))
             return;
 }
 
@@ -512,10 +518,15 @@ VariantItem makeVariantItem(const Sheet &sheet, int index, const QString &studen
     v.index = index;
     v.kind = item.kind;
     v.quiz = item.quiz;
-    const QList<int> gens = candidateGenerators(item);
+    // A sheet being edited may not have passed validateSheet() yet: whatever its ranges,
+    // the numbers stay ones every computation takes.
+    QList<int> gens = candidateGenerators(item);
+    gens.removeIf([](int g) { return g < 0x100 || g > 0x1FF; });
+    if (gens.isEmpty())
+        gens = {kGen107};
     if (item.kind != SheetKind::BestGenerator && item.kind != SheetKind::Undetected) {
         v.generator = gens[d.below(int(gens.size()))];
-        v.dataBytes = d.between(item.dataBytes);
+        v.dataBytes = std::clamp(d.between(item.dataBytes), 1, kMaxDataLength);
     }
     switch (item.kind) {
     case SheetKind::Crc:
@@ -546,7 +557,7 @@ VariantItem makeVariantItem(const Sheet &sheet, int index, const QString &studen
         break;
     }
     case SheetKind::Undetected:
-        drawUndetected(v, item, d);
+        drawUndetected(v, item, gens, d);
         break;
     case SheetKind::MissProbability:
         drawModel(v, item, d);
@@ -554,7 +565,7 @@ VariantItem makeVariantItem(const Sheet &sheet, int index, const QString &studen
         v.answer = fractionText(v.exact);
         break;
     case SheetKind::BestGenerator: {
-        v.dataBytes = d.between(item.dataBytes);
+        v.dataBytes = std::clamp(d.between(item.dataBytes), 1, kMaxDataLength);
         drawModel(v, item, d);
         v.bestWords = bestWords(v.dataBytes, v.errorKind, v.errors).words;
         v.answer = v.bestWords.empty() ? QString() : wordDigits(v.bestWords.front());
