@@ -38,8 +38,8 @@ int main(int argc, char *argv[])
          rankOptions(), rankCommand},
         {QStringLiteral("sheet"), QStringLiteral("a lesson sheet: the example, a student's variant, export for a platform"),
          QStringLiteral("crc8-lab sheet new FILE\n"
-                        "       crc8-lab sheet variant SHEET --student ID [--answers] [--format text|json]\n"
-                        "       crc8-lab sheet export SHEET --students N [--format moodle|csv]"),
+                        "  crc8-lab sheet variant SHEET --student ID [--answers] [--format text|json]\n"
+                        "  crc8-lab sheet export SHEET --students N [--format moodle|csv]"),
          sheetOptions(), sheetCommand, 2},
         {QStringLiteral("mark"), QStringLiteral("students' reports on a lesson sheet, marked afresh"),
          QStringLiteral("crc8-lab mark SHEET REPORT... [--format text|csv|tsv]"), {o.format}, markCommand, -1},
