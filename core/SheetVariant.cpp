@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/Crc8.h"
+#include "core/Experiment.h"
 #include "core/Hex.h"
 #include "core/Hunt.h"
 #include "core/Ranking.h"
@@ -24,52 +25,18 @@ using namespace Qt::StringLiterals;
 namespace crc8 {
 namespace {
 
-// One item's stream of draws: xoshiro256** seeded from SHA-256 of the seed, the id and
-// the item's number; n-way draws by rejection, so every value is equally likely.
+// One item's stream of draws: the experiments' generator (xoshiro256**, exact draws the
+// same on every platform), seeded from SHA-256 of the seed, the id and the item's number.
 class Draws
 {
 public:
     Draws(std::uint64_t seed, const QString &student, int index)
+        : m_random(key(seed, student, index, 0), key(seed, student, index, 1))
     {
-        const QByteArray key = "crc8sheet variant\n" + QByteArray::number(quint64(seed)) + '\n' + student.toUtf8()
-            + '\n' + QByteArray::number(index);
-        const QByteArray h = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
-        for (int i = 0; i < 4; ++i) {
-            std::uint64_t v = 0;
-            for (int b = 0; b < 8; ++b)
-                v |= std::uint64_t(static_cast<std::uint8_t>(h[8 * i + b])) << (8 * b);
-            m_s[i] = v;
-        }
-        if ((m_s[0] | m_s[1] | m_s[2] | m_s[3]) == 0)
-            m_s[0] = 1;
-    }
-
-    std::uint64_t next()
-    {
-        const std::uint64_t result = rotl(m_s[1] * 5, 7) * 9;
-        const std::uint64_t t = m_s[1] << 17;
-        m_s[2] ^= m_s[0];
-        m_s[3] ^= m_s[1];
-        m_s[1] ^= m_s[2];
-        m_s[0] ^= m_s[3];
-        m_s[2] ^= t;
-        m_s[3] = rotl(m_s[3], 45);
-        return result;
     }
 
     // Uniform in [0, n); 0 for n <= 1.
-    int below(int n)
-    {
-        if (n <= 1)
-            return 0;
-        const auto bound = static_cast<std::uint64_t>(n);
-        const std::uint64_t threshold = (0 - bound) % bound; // 2^64 mod n values are dropped
-        for (;;) {
-            const std::uint64_t r = next();
-            if (r >= threshold)
-                return static_cast<int>(r % bound);
-        }
-    }
+    int below(int n) { return n <= 1 ? 0 : m_random(n); }
 
     int between(int low, int high)
     {
@@ -85,8 +52,18 @@ public:
     }
 
 private:
-    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    std::uint64_t m_s[4]{};
+    // Eight bytes of the hash, little-endian: part 0 seeds the generator, part 1 picks its stream.
+    static std::uint64_t key(std::uint64_t seed, const QString &student, int index, int part)
+    {
+        const QByteArray text = "crc8sheet variant\n" + QByteArray::number(quint64(seed)) + '\n' + student.toUtf8()
+            + '\n' + QByteArray::number(index);
+        const QByteArray h = QCryptographicHash::hash(text, QCryptographicHash::Sha256);
+        std::uint64_t v = 0;
+        for (int b = 0; b < 8; ++b)
+            v |= std::uint64_t(static_cast<std::uint8_t>(h[8 * part + b])) << (8 * b);
+        return v;
+    }
+    TrialRandom m_random;
 };
 
 QString byteText(int b) { return QString::number(b, 16).toUpper().rightJustified(2, u'0'); }
