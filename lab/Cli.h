@@ -54,7 +54,7 @@ struct Options {
     QCommandLineOption dataBytes{{QStringLiteral("d"), QStringLiteral("data-bytes")},
                                  QStringLiteral("Data bytes in the frame, 1 to 167."), QStringLiteral("count")};
     QCommandLineOption format{{QStringLiteral("f"), QStringLiteral("format")},
-                              QStringLiteral("Output format: text, tsv (experiment: also csv)."),
+                              QStringLiteral("Output format: text, tsv (experiment: also csv; sheet, mark: as their synopsis says)."),
                               QStringLiteral("format"), QStringLiteral("text")};
     QCommandLineOption trials{{QStringLiteral("n"), QStringLiteral("trials")},
                               QStringLiteral("Trials for each error model (default 1000000)."),
@@ -90,6 +90,9 @@ struct Invocation {
     const QCommandLineParser &parser;
     ProgramArgs program;
 
+    // The positional arguments after the subcommand's name (only for a row that takes them).
+    QStringList arguments;
+
     bool isSet(const QCommandLineOption &o) const { return parser.isSet(o); }
     QString value(const QCommandLineOption &o) const { return parser.value(o); }
     // Every value of an option its row lists as `repeatable`, in the order given.
@@ -105,6 +108,9 @@ struct Subcommand {
     QString usage;   // the synopsis, "crc8-lab name --option ..." (may run to several lines)
     QList<QCommandLineOption> options;
     std::function<int(const Invocation &)> run;
+    // How many positional arguments may follow the name (files, a verb); -1 for any
+    // number. The subcommand checks that it has the ones it needs.
+    int arguments = 0;
     // Options of `options` that may be given more than once (read with values()); any
     // other given twice is refused.
     QList<QCommandLineOption> repeatable = {};
