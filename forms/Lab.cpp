@@ -25,7 +25,11 @@ TFormLab::TFormLab(QWidget *owner)
 {
     setupUi(this);
     setFont(layoutFont(u"宋体"_s, 12));
-    setMinimumSize(kFirstSize);
+    setMinimumSize(kLeastSize);
+    resize(kFirstSize);
+    // Narrowed, the tabs scroll rather than squeeze their titles.
+    Tabs->setUsesScrollButtons(true);
+    Tabs->setElideMode(Qt::ElideNone);
 
     m_expected = new ExpectedPage;
     m_missesPage = new MissesPage;
@@ -51,7 +55,25 @@ TFormLab::TFormLab(QWidget *owner)
     m_zoom = new ZoomChoice(this);
 
     completeFrame();
-    openBeside(this, [] { return TCForm::mainForm(); }, {rememberedLabPlace, rememberLabPlace});
+    openBeside(this, {[] { return static_cast<QWidget *>(TCForm::mainForm()); },
+                      [] { return keepInView(TCForm::mainForm()); }, kFirstSize, kLeastSize.width(),
+                      {rememberedLabPlace, rememberLabPlace}, {rememberedMainPlace, rememberMainPlace}});
+}
+
+QRect TFormLab::keepInView(const QWidget *mainWindow)
+{
+    // What a lesson works with: the data, Send and Nonstop, the error buttons with
+    // random and burst, and the lamp.
+    static const char *const names[] = {"Edit1", "BSend", "SpeedButton4", "SpeedButton13", "SBError_1bit",
+                                        "SBError_12bit", "RadioButton4", "RadioButton5", "Shape1"};
+    QRect keep;
+    if (!mainWindow)
+        return keep;
+    for (const char *name : names) {
+        if (const auto *w = mainWindow->findChild<QWidget *>(QLatin1StringView(name)))
+            keep |= QRect(w->mapTo(mainWindow, QPoint(0, 0)), w->size());
+    }
+    return keep;
 }
 
 TFormLab::~TFormLab() = default;

@@ -2,6 +2,7 @@
 
 #include "core/GeneratorProfile.h"
 #include "core/Hex.h"
+#include "core/MissTally.h"
 #include "lab/MissChart.h"
 
 #include <QCategoryAxis>
@@ -74,7 +75,7 @@ QString CompareCharts::modelName(const crc8::RankBy &by)
     const bool random = by.kind == crc8::ErrorKind::Random;
     if (by.bits == 0)
         return random ? tr("随机差错 1–12 位中最坏") : tr("突发差错 3–12 位中最坏");
-    return random ? tr("随机差错 %1 位").arg(by.bits) : tr("突发差错 %1 位").arg(by.bits);
+    return crc8::errorModelText({by.kind, by.bits});
 }
 
 std::unique_ptr<QChart> CompareCharts::missByLength(const std::vector<const crc8::MissCurve *> &curves,
