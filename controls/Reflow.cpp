@@ -6,7 +6,6 @@
 #include <QSplitter>
 #include <QWidget>
 
-#include <functional>
 
 namespace {
 class Reflow : public QObject
@@ -38,6 +37,11 @@ private:
     bool m_narrow = false;
 };
 } // namespace
+
+void reflowBelow(QWidget *host, int width, std::function<void(bool narrow)> lay)
+{
+    new Reflow(host, width, std::move(lay));
+}
 
 void reflowBelow(QWidget *host, QBoxLayout *row, int width)
 {

@@ -5,9 +5,14 @@
 //
 //   reflowBelow(this, LayoutNumbers, 640);   // a page's two boxes, in its constructor
 //   reflowBelow(this, Splitter, 640);        // a splitter turns vertical the same way
+#include <functional>
+
 class QBoxLayout;
 class QSplitter;
 class QWidget;
 
 void reflowBelow(QWidget *host, QBoxLayout *row, int width);
 void reflowBelow(QWidget *host, QSplitter *row, int width);
+// Any other rearrangement: `lay(true)` when the host becomes narrower than `width`,
+// `lay(false)` when it is wide again.
+void reflowBelow(QWidget *host, int width, std::function<void(bool narrow)> lay);

@@ -13,6 +13,7 @@
 #include "forms/lab/ProfilePage.h"
 #include "forms/lab/TracePage.h"
 
+#include <QScrollArea>
 #include <QSizeGrip>
 #include <QTimer>
 
@@ -82,7 +83,16 @@ void TFormLab::addPage(LabPage *page)
 {
     page->setLink(&m_link);
     m_pages.push_back(page);
-    Tabs->addTab(page, page->windowTitle());
+    // Narrowed beside the main window, a page in one column may be higher than the lab:
+    // it scrolls instead of squeezing its boxes.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(page->objectName() + u"Scroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->setSizePolicy(QSizePolicy::Ignored, page->sizePolicy().verticalPolicy()); // as wide as the tab
+    scroll->setWidget(page);
+    Tabs->addTab(scroll, page->windowTitle());
 }
 
 void TFormLab::frameSent(const crc8::SendOutcome &outcome)

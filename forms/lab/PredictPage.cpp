@@ -1,6 +1,7 @@
 #include "forms/lab/PredictPage.h"
 
 #include "core/CodePage.h"
+#include "controls/Reflow.h"
 #include "core/Hex.h"
 #include "core/MissTally.h"
 #include "forms/lab/LabText.h"
@@ -31,6 +32,14 @@ PredictPage::PredictPage(QWidget *parent)
     lab::reserveLines(LabelOutcome, 3);
     lab::reserveLines(LabelScore, 3);
     lab::reserveLines(TextAnswer, 7);
+    // Narrowed, the four choices stand two by two.
+    reflowBelow(this, 600, [this](bool narrow) {
+        QRadioButton *const radios[] = {RadioChoice0, RadioChoice1, RadioChoice2, RadioChoice3};
+        for (int i = 0; i < 4; ++i) {
+            layoutChoices->removeWidget(radios[i]);
+            layoutChoices->addWidget(radios[i], narrow ? i / 2 : 0, narrow ? i % 2 : i);
+        }
+    });
     for (QRadioButton *r : {RadioChoice0, RadioChoice1, RadioChoice2, RadioChoice3}) {
         QSizePolicy keep = r->sizePolicy();
         keep.setRetainSizeWhenHidden(true);

@@ -72,6 +72,28 @@ TracePage::TracePage(QWidget *parent) : LabPage(parent), m_run(new QTimer(this))
     Splitter->setStretchFactor(0, 3);
     Splitter->setStretchFactor(1, 2);
     reflowBelow(this, Splitter, 640); // the lab narrowed beside the main window
+    // Narrowed, the sender/receiver choice, Run and the speed take a row above the steps.
+    auto *narrowRow = new QHBoxLayout;
+    narrowRow->setSpacing(LayoutControls->spacing());
+    LayoutPage->insertLayout(0, narrowRow);
+    reflowBelow(this, 640, [this, narrowRow](bool narrow) {
+        QWidget *const first[] = {RadioSender, RadioReceiver};
+        QWidget *const last[] = {ButtonRun, SliderSpeed, LabelSpeed};
+        QBoxLayout *from = narrow ? LayoutControls : narrowRow;
+        QBoxLayout *to = narrow ? narrowRow : LayoutControls;
+        for (QWidget *w : first)
+            from->removeWidget(w);
+        for (QWidget *w : last)
+            from->removeWidget(w);
+        to->insertWidget(0, RadioReceiver);
+        to->insertWidget(0, RadioSender);
+        for (QWidget *w : last)
+            to->addWidget(w);
+        if (narrow)
+            narrowRow->addStretch();
+        else
+            delete narrowRow->takeAt(0); // the stretch, all that is left
+    });
 
     // The table: rows by the high digit of the index, columns by the low one.
     QStringList heads;
