@@ -562,8 +562,8 @@
         <translation>Each flipped bit&apos;s own remainder: the bit is a term x^k of E(x), and the receiver divides E(x)·x^8, so it is the remainder of x^k·x^8 divided by G(x):</translation>
     </message>
     <message>
-        <source>左数第%1位  %2 除以 G(x) 余 %3 = %4H</source>
-        <translation>bit %1  %2 mod G(x) = %3 = %4H</translation>
+        <source>左数第%1位 %2 除以 G(x) 余 %3 = %4H</source>
+        <translation>bit %1 %2 mod G(x) = %3 = %4H</translation>
     </message>
 </context>
 <context>

@@ -61,8 +61,8 @@ public:
         const int p = m_positions[std::size_t(index.row())];
         const std::uint8_t r = (*m_remainders)[std::size_t(p)];
         // The receiver divides E(x)·x^8: the label says so, so that long division agrees.
-        return HandErrorsPage::tr("左数第%1位  %2 除以 G(x) 余 %3 = %4H")
-            .arg(p + 1, 4)
+        return HandErrorsPage::tr("左数第%1位 %2 除以 G(x) 余 %3 = %4H")
+            .arg(p + 1, 3)
             .arg(u"x^%1·x^8"_s.arg(m_bits - 1 - p), -9)
             .arg(bits8(r), hex2(r));
     }
@@ -92,7 +92,7 @@ HandErrorsPage::HandErrorsPage(QWidget *parent)
     lab::reserveLines(LabelVerdict, 3);
     lab::reserveLines(LabelXor, 2);
     lab::reserveLines(LabelChallenge, 2);
-    lab::reserveLines(TextExplain, 10);
+    lab::reserveLines(TextExplain, 8);
     reflowBelow(this, layoutBottom, 640); // the lab narrowed beside the main window
     reflowBelow(this, layoutBits, 560);
 

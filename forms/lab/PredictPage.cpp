@@ -31,7 +31,7 @@ PredictPage::PredictPage(QWidget *parent)
     // The outcome and the score grow to three lines; the answer's box holds a whole reason.
     lab::reserveLines(LabelOutcome, 3);
     lab::reserveLines(LabelScore, 3);
-    lab::reserveLines(TextAnswer, 7);
+    lab::reserveLines(TextAnswer, 5);
     // Narrowed, the four choices stand two by two.
     reflowBelow(this, 600, [this](bool narrow) {
         QRadioButton *const radios[] = {RadioChoice0, RadioChoice1, RadioChoice2, RadioChoice3};
