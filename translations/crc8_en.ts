@@ -35,6 +35,14 @@
         <source>%1（与 %2 相同）</source>
         <translation>%1, same as %2</translation>
     </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>
