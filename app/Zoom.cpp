@@ -35,6 +35,7 @@ std::optional<QByteArray> scaleFactorFor(int percent, const std::optional<QByteA
 ZoomAtStart::ZoomAtStart(int percent)
     : m_before(environmentValue())
 {
+    setZoomInEffect(percent);
     if (const std::optional<QByteArray> value = scaleFactorFor(percent, m_before)) {
         qputenv(kVariable, *value);
         m_changed = true;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -97,6 +98,67 @@ QRect pullOntoScreen(const QRect &frame, const QRect &screen)
     return QRect(QPoint(x, y), size);
 }
 
+PairPlaces placePair(const QRect &anchor, const QRect &keep, const QSize &window, int leastWidth,
+                     const QRect &screen, bool mayMoveAnchor)
+{
+    const QSize wish(window.width(), std::min(window.height(), screen.height()));
+    const auto levelY = [&](int y, int height) {
+        return std::clamp(y, screen.y(), std::max(screen.y(), screen.y() + screen.height() - height));
+    };
+    const int screenRight = screen.x() + screen.width();
+
+    // 1. Beside the anchor where it stands.
+    if (anchor.x() + anchor.width() + wish.width() <= screenRight && anchor.x() + anchor.width() >= screen.x())
+        return {anchor, QRect(QPoint(anchor.x() + anchor.width(), levelY(anchor.y(), wish.height())), wish)};
+    if (anchor.x() - wish.width() >= screen.x() && anchor.x() <= screenRight)
+        return {anchor, QRect(QPoint(anchor.x() - wish.width(), levelY(anchor.y(), wish.height())), wish)};
+
+    // 2. The pair side by side, centred.
+    if (mayMoveAnchor && anchor.width() + wish.width() <= screen.width()) {
+        const int height = std::max(anchor.height(), wish.height());
+        const int x = screen.x() + (screen.width() - anchor.width() - wish.width()) / 2;
+        const int y = screen.y() + std::max(0, (screen.height() - height) / 2);
+        return {QRect(QPoint(x, y), anchor.size()), QRect(QPoint(x + anchor.width(), y), wish)};
+    }
+
+    // 3. Narrowed, over the anchor's part beyond `keep`; of equal widths the first.
+    std::optional<PairPlaces> best;
+    int bestWidth = 0;
+    const auto consider = [&](const QRect &a) {
+        const int rightFrom = a.x() + keep.x() + keep.width();
+        const int rightWidth = std::min(wish.width(), screenRight - rightFrom);
+        const int leftWidth = std::min(wish.width(), a.x() + keep.x() - screen.x());
+        const int width = std::max(rightWidth, leftWidth);
+        if (width < leastWidth || width <= bestWidth)
+            return;
+        bestWidth = width;
+        const QSize size(width, screen.height());
+        best = PairPlaces{a, QRect(QPoint(rightWidth >= leftWidth ? screenRight - width : screen.x(), screen.y()), size)};
+    };
+    const int anchorY = levelY(anchor.y(), anchor.height());
+    consider(anchor);
+    if (mayMoveAnchor) {
+        consider(QRect(QPoint(screen.x(), anchorY), anchor.size()));
+        consider(QRect(QPoint(screenRight - anchor.width(), anchorY), anchor.size()));
+    }
+    if (best)
+        return *best;
+
+    // 4. Nothing leaves it all in view.
+    return {anchor, placeBeside(anchor, wish, screen)};
+}
+
+PairPlaces placeRemembered(const QRect &remembered, const QRect &anchor, const QRect &keep, int leastWidth,
+                           const QRect &screen, bool mayMoveAnchor)
+{
+    const QRect pulled = pullOntoScreen(remembered, screen);
+    if (pulled.size() == remembered.size() && !pulled.intersects(keep.translated(anchor.topLeft())))
+        return {anchor, pulled};
+    if (pulled == remembered)
+        return {anchor, pulled}; // where the user put it on this very screen
+    return placePair(anchor, keep, remembered.size(), leastWidth, screen, mayMoveAnchor);
+}
+
 namespace {
 // A window's outline on the screen, frame included. A frameless window is its own frame:
 // asking the window system for a frame it lacks gives nonsense while a window manager
@@ -128,11 +190,29 @@ QRect screenFor(const QRect &frame, const QWidget *fallback)
     return primary ? primary->availableGeometry() : frame;
 }
 
+// The frame a window has when the program centres it on its screen (centreOnScreen()).
+QRect centredFrame(const QWidget *w)
+{
+    const QScreen *screen = w->screen();
+    QRect r(QPoint(), outline(w).size());
+    if (screen)
+        r.moveCenter(screen->geometry().center());
+    return r;
+}
+
+void moveFrameTo(QWidget *w, const QRect &frame)
+{
+    const QSize frameExtra = outline(w).size() - w->size();
+    if (outline(w).size() != frame.size())
+        w->resize(frame.size() - frameExtra);
+    w->move(frame.topLeft());
+}
+
 class BesidePlacer : public QObject
 {
 public:
-    BesidePlacer(QWidget *window, std::function<const QWidget *()> anchor, PlaceMemory memory)
-        : QObject(window), m_window(window), m_anchor(std::move(anchor)), m_memory(std::move(memory))
+    BesidePlacer(QWidget *window, BesideRule rule)
+        : QObject(window), m_window(window), m_rule(std::move(rule))
     {
         // A drag sends a move for every step of the mouse; the file is written once
         // the window has come to rest.
@@ -145,8 +225,12 @@ public:
     ~BesidePlacer() override { saveNow(); }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != m_window) {
+            anchorEvent(event);
+            return false;
+        }
         switch (event->type()) {
         case QEvent::Show:
             // A spontaneous show (the window system restoring a minimised window) is
@@ -173,48 +257,95 @@ protected:
     }
 
 private:
+    void anchorEvent(QEvent *event)
+    {
+        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (!moved || m_placing || !m_anchor || !m_anchor->isVisible() || outline(m_anchor) == m_anchorPlaced)
+            return;
+        m_anchorPlaced = outline(m_anchor);
+        m_anchorUnsaved = true;
+        m_saveSoon.start();
+    }
+
     void place()
     {
         m_placing = true;
-        const QWidget *anchor = m_anchor ? m_anchor() : nullptr;
-        if (!m_userPlace && m_memory.load)
-            m_userPlace = m_memory.load();
-        const QSize frameExtra = outline(m_window).size() - m_window->size();
-        if (m_userPlace) {
-            const QRect frame = pullOntoScreen(*m_userPlace, screenFor(*m_userPlace, anchor));
-            m_window->resize(frame.size() - frameExtra);
-            m_window->move(frame.topLeft());
-        } else if (anchor && anchor->isVisible() && anchor->screen()) {
-            m_window->move(placeBeside(outline(anchor), outline(m_window).size(),
-                                       anchor->screen()->availableGeometry())
-                               .topLeft());
-        } else {
-            centreOnScreen(m_window);
+        QWidget *anchor = m_rule.anchor ? m_rule.anchor() : nullptr;
+        if (!m_userPlace && m_rule.memory.load)
+            m_userPlace = m_rule.memory.load();
+        if (anchor != m_anchor) {
+            if (m_anchor)
+                m_anchor->removeEventFilter(this);
+            m_anchor = anchor;
+            if (m_anchor)
+                m_anchor->installEventFilter(this);
+            m_anchorFirst = true;
         }
+        if (anchor && anchor->isVisible() && anchor->screen())
+            placeWith(anchor);
+        else if (m_userPlace)
+            moveFrameTo(m_window, pullOntoScreen(*m_userPlace, screenFor(*m_userPlace, anchor)));
+        else
+            centreOnScreen(m_window);
         m_placed = outline(m_window);
         m_placing = false;
+    }
+
+    void placeWith(QWidget *anchor)
+    {
+        // The first time in a run the anchor may move, once, if the program put it where
+        // it is: to the user's own place for it, else to make room.
+        bool mayMove = false;
+        if (m_anchorFirst) {
+            m_anchorFirst = false;
+            if (outline(anchor) == centredFrame(anchor)) {
+                const std::optional<QRect> given = m_rule.anchorMemory.load ? m_rule.anchorMemory.load() : std::nullopt;
+                if (given)
+                    moveFrameTo(anchor, pullOntoScreen(QRect(given->topLeft(), outline(anchor).size()),
+                                                       screenFor(*given, anchor)));
+                else
+                    mayMove = true;
+            }
+        }
+        const QRect keep = m_rule.keepInView ? m_rule.keepInView() : QRect();
+        const QRect screen = anchor->screen()->availableGeometry();
+        const PairPlaces places = m_userPlace
+            ? placeRemembered(*m_userPlace, outline(anchor), keep, m_rule.leastWidth, screenFor(*m_userPlace, anchor),
+                              mayMove)
+            : placePair(outline(anchor), keep, m_rule.size.isValid() ? m_rule.size : outline(m_window).size(),
+                        m_rule.leastWidth, screen, mayMove);
+        if (places.anchor != outline(anchor))
+            moveFrameTo(anchor, places.anchor);
+        m_anchorPlaced = outline(anchor);
+        moveFrameTo(m_window, places.window);
     }
 
     void saveNow()
     {
         m_saveSoon.stop();
-        if (m_unsaved && m_userPlace && m_memory.save)
-            m_memory.save(*m_userPlace);
+        if (m_unsaved && m_userPlace && m_rule.memory.save)
+            m_rule.memory.save(*m_userPlace);
         m_unsaved = false;
+        if (m_anchorUnsaved && m_anchor && m_rule.anchorMemory.save)
+            m_rule.anchorMemory.save(m_anchorPlaced);
+        m_anchorUnsaved = false;
     }
 
     QWidget *m_window;
-    std::function<const QWidget *()> m_anchor;
-    PlaceMemory m_memory;
+    BesideRule m_rule;
     QTimer m_saveSoon;
     std::optional<QRect> m_userPlace; // where the user left the window
     QRect m_placed;                   // the frame as last placed or seen
+    QPointer<QWidget> m_anchor;       // the anchor last placed with
+    QRect m_anchorPlaced;             // its frame as last placed or seen
+    bool m_anchorFirst = true;        // the anchor has not been placed with yet
     bool m_placing = false;
     bool m_unsaved = false;
+    bool m_anchorUnsaved = false;
 };
 } // namespace
 
-void openBeside(QWidget *window, std::function<const QWidget *()> anchor, PlaceMemory memory)
+void openBeside(QWidget *window, BesideRule rule)
 {
-    new BesidePlacer(window, std::move(anchor), std::move(memory));
+    new BesidePlacer(window, std::move(rule));
 }

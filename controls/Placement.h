@@ -33,6 +33,36 @@ QRect placeBeside(const QRect &anchor, const QSize &window, const QRect &screen)
 // A frame already inside comes back as it is.
 QRect pullOntoScreen(const QRect &frame, const QRect &screen);
 
+// Where a window and the main window it accompanies (the anchor) go together.
+struct PairPlaces
+{
+    QRect anchor; // the anchor's frame, moved or as it was
+    QRect window;
+};
+
+// Where a window that would be `window` big goes with the frame `anchor` on `screen`
+// (an available area), leaving `keep` (a part of the anchor, in the anchor's own
+// coordinates) uncovered:
+// 1. beside the anchor where it stands, covering none of it, as placeBeside() does;
+// 2. when the anchor may move and the screen's width holds both: side by side, the
+//    pair centred on the screen, top edges level;
+// 3. narrowed to no less than `leastWidth`, over the anchor's side outside `keep`, the
+//    anchor at the screen's edge when it may move (the widest such place); the window
+//    then takes the screen's height, for its pages lie in one column;
+// 4. else where placeBeside() puts it, the anchor left where it is.
+// The window is never higher than the screen.
+//
+//   placePair({166, 152, 691, 464}, {16, 212, 574, 222}, {740, 600}, 420, {0, 0, 1024, 768}, true)
+//       == PairPlaces{{0, 152, 691, 464}, {590, 0, 434, 768}}
+PairPlaces placePair(const QRect &anchor, const QRect &keep, const QSize &window, int leastWidth,
+                     const QRect &screen, bool mayMoveAnchor);
+
+// A place the user gave the window, kept where it fits: pulled onto the screen, and when
+// that cuts it down (a place from a larger screen) or then covers `keep`, it shrinks to
+// placePair()'s rule with its own size as the wish.
+PairPlaces placeRemembered(const QRect &remembered, const QRect &anchor, const QRect &keep, int leastWidth,
+                           const QRect &screen, bool mayMoveAnchor);
+
 // What keeps a window's place between runs.
 struct PlaceMemory
 {
@@ -40,11 +70,24 @@ struct PlaceMemory
     std::function<void(const QRect &frame)> save;
 };
 
-// Each time the program shows `window`, puts it beside the window `anchor` returns (see
-// placeBeside; centred when there is none), until the user moves or resizes it. From then
-// on it opens where the user left it, also after a restart through `memory`, and is pulled
-// back onto a screen when that place is no longer visible. Any change of place or size
-// while the window is shown, other than this placing, counts as the user's.
+// How a window opens beside the main window.
+struct BesideRule
+{
+    std::function<QWidget *()> anchor;  // the main window; may return null
+    std::function<QRect()> keepInView;  // the part of it to leave uncovered, in its own coordinates
+    QSize size;                         // the window's size where there is room
+    int leastWidth = 0;                 // narrowed no further
+    PlaceMemory memory;                 // the window's place as the user left it
+    PlaceMemory anchorMemory;           // the anchor's place as the user left it
+};
+
+// Each time the program shows `window`, puts it with the anchor by placePair(); the first
+// time in a run the anchor may move once, if it is still where the program put it
+// (centred on its screen): to the place the user last gave it, else to make room. Once the
+// user moves or resizes `window`, it opens there, also after a restart through `memory`,
+// shrunk to the rule when that place no longer fits (placeRemembered()). A move of the
+// anchor other than this placing is the user's and is kept through `anchorMemory`.
 //
-//   openBeside(this, [] { return TCForm::mainForm(); }, {rememberedLabPlace, rememberLabPlace});
-void openBeside(QWidget *window, std::function<const QWidget *()> anchor, PlaceMemory memory);
+//   openBeside(this, {[] { return TCForm::mainForm(); }, keep, {740, 600}, 420,
+//                     {rememberedLabPlace, rememberLabPlace}, {rememberedMainPlace, rememberMainPlace}});
+void openBeside(QWidget *window, BesideRule rule);

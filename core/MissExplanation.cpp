@@ -1,6 +1,9 @@
 #include "core/MissExplanation.h"
 
+#include "core/Hex.h"
 #include "core/LongDivision.h"
+
+#include <QCoreApplication>
 
 namespace crc8 {
 
@@ -65,6 +68,35 @@ MissExplanation explainMiss(const QByteArray &sent, const QByteArray &received, 
         e.shiftedRemainderPoly = polynomialText(shifted.remainder().digits);
     }
     return e;
+}
+
+QStringList divisionLines(const MissExplanation &e, int generator)
+{
+    if (!e.valid)
+        return {};
+    QStringList lines{
+        QStringLiteral("E(x) = ") + e.errorPoly,
+        QStringLiteral("G(x) = ") + e.generatorPoly + QStringLiteral("  (") + generatorText(generator) + u')',
+        QString(),
+        QCoreApplication::translate("crc8", "E(x) = Q(x)·G(x) + R(x)："),
+        QStringLiteral("Q(x) = ") + e.quotientPoly,
+        QStringLiteral("R(x) = ") + e.remainderPoly,
+    };
+    if (e.remainderPoly == u"0") {
+        lines << QString() << QStringLiteral("E(x) = (%1)·(%2)").arg(e.quotientPoly, e.generatorPoly)
+              << QCoreApplication::translate("crc8", "余数为 0：E(x) 是 G(x) 的倍数。")
+              << QCoreApplication::translate("crc8", "接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0，")
+              << QCoreApplication::translate("crc8", "损坏的帧被当作正确的收下了。");
+    }
+    if (e.generatorHasX) {
+        lines << QString() << QCoreApplication::translate("crc8", "G(x) 含因子 x：接收端除的是 E(x)·x^8。")
+              << QCoreApplication::translate("crc8", "E(x)·x^8 = Q'(x)·G(x) + R'(x)：")
+              << QStringLiteral("Q'(x) = ") + e.shiftedQuotientPoly
+              << QStringLiteral("R'(x) = ") + e.shiftedRemainderPoly;
+        if (e.shiftedRemainderPoly == u"0")
+            lines << QCoreApplication::translate("crc8", "余数为 0，所以损坏的帧被当作正确的收下了。");
+    }
+    return lines;
 }
 
 } // namespace crc8

@@ -11,6 +11,7 @@
 // x^(N-1-p) of an N-bit frame.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace crc8 {
 
@@ -30,6 +31,14 @@ struct MissExplanation {
 };
 
 MissExplanation explainMiss(const QByteArray &sent, const QByteArray &received, int generator);
+
+// The division a student checks on paper, one line each, from E(x) on: E(x) and G(x),
+// E(x) = Q(x)*G(x) + R(x), what a remainder of 0 means, and for a word with x in it the
+// receiver's own division of E(x)*x^8. Texts in the "crc8" translation context. Both
+// lab pages that explain a miss show these lines.
+//
+//   lines << crc8::divisionLines(crc8::explainMiss(sent, received, 0x107), 0x107);
+QStringList divisionLines(const MissExplanation &e, int generator);
 
 // The polynomial whose coefficients are the digits, the first digit the highest term:
 // "1000001110000000" -> "x^15+x^9+x^8+x^7"; "0" when no digit is 1.

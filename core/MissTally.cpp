@@ -2,6 +2,8 @@
 
 #include "core/CodePage.h"
 
+#include <QCoreApplication>
+
 namespace crc8 {
 
 std::optional<ErrorModel> modelOf(const ErrorSetting &setting)
@@ -11,6 +13,13 @@ std::optional<ErrorModel> modelOf(const ErrorSetting &setting)
     if (setting.count <= 2)
         return ErrorModel{ErrorKind::Random, setting.count};
     return ErrorModel{setting.kind, setting.count};
+}
+
+QString errorModelText(const ErrorModel &m)
+{
+    return (m.kind == ErrorKind::Burst ? QCoreApplication::translate("crc8", "突发差错 %1 位")
+                                       : QCoreApplication::translate("crc8", "随机差错 %1 位"))
+        .arg(m.bits);
 }
 
 size_t qHash(const TallyKey &key, size_t seed)

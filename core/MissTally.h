@@ -63,6 +63,10 @@ private:
     QHash<TallyKey, MissCount> m_counts;
 };
 
+// An error model as the lab's pages name it: "随机差错 4 位", "突发差错 3 位" ("4-bit random
+// errors", "3-bit burst errors" in English), through the "crc8" translation context.
+QString errorModelText(const ErrorModel &m);
+
 // "69/124", "0", "1"; "1/128".
 QString fractionText(const Fraction &f);
 

@@ -121,18 +121,21 @@ int frameDistance(const GeneratorProfile &profile, int dataBytes)
     return d;
 }
 
-QuizKind drawKind(const RandomFn &rnd, int previous)
+QuizKind QuizDeck::next(const RandomFn &rnd)
 {
-    int k = 0;
-    for (int tries = 0; tries < 16; ++tries) {
-        k = draw(rnd, 0, kQuizKinds - 1);
-        if (k != previous)
-            break;
-    }
-    // A source that keeps drawing `previous` (a scripted one, say) still moves on.
-    if (k == previous)
-        k = (k + 1) % kQuizKinds;
-    return static_cast<QuizKind>(k);
+    const bool newRound = m_left.empty();
+    if (newRound)
+        for (int k = 0; k < kQuizKinds; ++k)
+            m_left.push_back(static_cast<QuizKind>(k));
+    // The first of a round is drawn from all but the kind just asked.
+    const bool skipLast = newRound && m_last >= 0;
+    int i = draw(rnd, 0, static_cast<int>(m_left.size()) - (skipLast ? 2 : 1));
+    if (skipLast && i >= m_last)
+        ++i;
+    const QuizKind kind = m_left[static_cast<std::size_t>(i)];
+    m_left.erase(m_left.begin() + i);
+    m_last = static_cast<int>(kind);
+    return kind;
 }
 
 QuizQuestion makeQuestion(QuizKind kind, int generator, int dataBytes, const RandomFn &rnd)

@@ -72,8 +72,21 @@ inline constexpr long long kExpectedMissesOutOf = 10000;
 // generator 100H..1FFH, dataBytes 1..167; rnd picks the numbers in the question and
 // the order of numeric choices. Anything else gives a question without choices.
 QuizQuestion makeQuestion(QuizKind kind, int generator, int dataBytes, const RandomFn &rnd);
-// A kind drawn with rnd, never `previous` twice in a row (pass -1 for none).
-QuizKind drawKind(const RandomFn &rnd, int previous = -1);
+// The kinds of question in rounds: every kind once, in an order drawn with rnd, before
+// any comes again; a round never begins with the kind that ended the one before, so no
+// kind comes twice in a row.
+//
+//   crc8::QuizDeck deck;
+//   const crc8::QuizKind kind = deck.next(crc8::random);
+class QuizDeck
+{
+public:
+    QuizKind next(const RandomFn &rnd);
+
+private:
+    std::vector<QuizKind> m_left; // of the round under way
+    int m_last = -1;
+};
 
 // The frame's Hamming distance from the profile: the fewest flipped bits that can pass
 // at dataBytes, 1..6 (a frame of at least 16 bits with 8 check bits never has more).

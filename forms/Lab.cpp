@@ -13,6 +13,7 @@
 #include "forms/lab/ProfilePage.h"
 #include "forms/lab/TracePage.h"
 
+#include <QScrollArea>
 #include <QSizeGrip>
 #include <QTimer>
 
@@ -31,9 +32,17 @@ public:
     void hold(QWidget *page)
     {
         m_page = page;
-        page->setParent(this);
-        page->setGeometry(rect());
-        page->show();
+        // Narrowed beside the main window, a page in one column may be higher than the
+        // lab: it scrolls instead of squeezing its boxes, and stays as wide as the tab.
+        m_scroll = new QScrollArea(this);
+        m_scroll->setObjectName(page->objectName() + u"Scroll"_s);
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setWidgetResizable(true);
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        page->setSizePolicy(QSizePolicy::Ignored, page->sizePolicy().verticalPolicy());
+        m_scroll->setWidget(page);
+        m_scroll->setGeometry(rect());
+        m_scroll->show();
     }
     QSize sizeHint() const override { return m_page ? m_page->sizeHint() : QWidget::sizeHint(); }
     QSize minimumSizeHint() const override { return m_page ? m_page->minimumSizeHint() : QWidget::minimumSizeHint(); }
@@ -42,12 +51,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
-        if (m_page)
-            m_page->setGeometry(rect());
+        if (m_scroll)
+            m_scroll->setGeometry(rect());
     }
 
 private:
     QWidget *m_page = nullptr;
+    QScrollArea *m_scroll = nullptr;
 };
 } // namespace
 
@@ -58,7 +68,11 @@ TFormLab::TFormLab(QWidget *owner, LabState *state)
 {
     setupUi(this);
     setFont(layoutFont(u"宋体"_s, 12));
-    setMinimumSize(kFirstSize);
+    setMinimumSize(kLeastSize);
+    resize(kFirstSize);
+    // Narrowed, the tabs scroll rather than squeeze their titles.
+    Tabs->setUsesScrollButtons(true);
+    Tabs->setElideMode(Qt::ElideNone);
 
     addPage<ExpectedPage>("期望与观测");
     addPage<MissesPage>("漏检解释");
@@ -88,7 +102,25 @@ TFormLab::TFormLab(QWidget *owner, LabState *state)
     m_zoom = new ZoomChoice(this);
 
     completeFrame();
-    openBeside(this, [] { return TCForm::mainForm(); }, {rememberedLabPlace, rememberLabPlace});
+    openBeside(this, {[] { return static_cast<QWidget *>(TCForm::mainForm()); },
+                      [] { return keepInView(TCForm::mainForm()); }, kFirstSize, kLeastSize.width(),
+                      {rememberedLabPlace, rememberLabPlace}, {rememberedMainPlace, rememberMainPlace}});
+}
+
+QRect TFormLab::keepInView(const QWidget *mainWindow)
+{
+    // What a lesson works with: the data, Send and Nonstop, the error buttons with
+    // random and burst, and the lamp.
+    static const char *const names[] = {"Edit1", "BSend", "SpeedButton4", "SpeedButton13", "SBError_1bit",
+                                        "SBError_12bit", "RadioButton4", "RadioButton5", "Shape1"};
+    QRect keep;
+    if (!mainWindow)
+        return keep;
+    for (const char *name : names) {
+        if (const auto *w = mainWindow->findChild<QWidget *>(QLatin1StringView(name)))
+            keep |= QRect(w->mapTo(mainWindow, QPoint(0, 0)), w->size());
+    }
+    return keep;
 }
 
 TFormLab::~TFormLab() = default;

@@ -13,6 +13,8 @@
 // hidden, never rebuilt, so its pages keep their state. It can be resized from its
 // first size up; the pages take the room. It opens beside the main window, or where the
 // user last left it, and carries the program's zoom choice under its tabs.
+// Where the screen is too narrow for both windows it narrows, down to kLeastSize, and
+// leaves the main window's working controls in view.
 //
 //   FormLab = new TFormLab(nullptr, state);   // state: start-up's LabState
 //   linkLab(FormLab, Form1);
@@ -86,6 +88,12 @@ public:
 
     static constexpr int kRefreshMs = 100; // at most ten redraws a second
     static constexpr QSize kFirstSize{740, 600};
+    // Narrowed beside the main window on a small screen; the pages lie in one column.
+    static constexpr QSize kLeastSize{420, 600};
+
+    // The part of the main window the lab leaves uncovered, in the main window's own
+    // coordinates: the data field, Send, Nonstop, the error buttons and the lamp.
+    static QRect keepInView(const QWidget *mainWindow);
 
 public Q_SLOTS:
     void frameSent(const crc8::SendOutcome &outcome);

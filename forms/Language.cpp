@@ -41,14 +41,20 @@ bool installLanguage(Language language)
     // Qt's own texts (file dialogs, message box buttons, the text fields' menus) come in
     // English; the Chinese interface takes Qt's Chinese translation where the system has
     // one, and does without it where not.
+    // A few of Qt's texts moved to a context of their own that this translation lacks
+    // ("Folder" in the file dialog): the program carries those itself.
     static QTranslator qtTexts;
+    static QTranslator qtExtra;
     static QTranslator translator;
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtExtra);
     QCoreApplication::removeTranslator(&qtTexts);
     if (language == Language::Chinese) {
         if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qtTexts);
+        if (qtExtra.load(QStringLiteral(":/i18n/qt_extra_zh_CN.qm")))
+            QCoreApplication::installTranslator(&qtExtra);
         return true;
     }
     if (!translator.load(QStringLiteral(":/i18n/crc8_en.qm")))

@@ -17,6 +17,20 @@ std::unique_ptr<QSettings> store()
 
 const QString kZoomKey = u"zoom"_s;
 const QString kLabPlaceKey = u"lab/place"_s;
+const QString kMainPlaceKey = u"main/place"_s;
+
+int g_zoomInEffect = kMinZoom;
+
+std::optional<QRect> rememberedPlace(const QString &key)
+{
+    const QVariant v = store()->value(key);
+    if (v.typeId() != QMetaType::QRect)
+        return std::nullopt;
+    const QRect r = v.toRect();
+    if (r.width() <= 0 || r.height() <= 0)
+        return std::nullopt;
+    return r;
+}
 } // namespace
 
 int rememberedZoom()
@@ -31,18 +45,20 @@ void rememberZoom(int percent)
     store()->setValue(kZoomKey, std::clamp(percent, kMinZoom, kMaxZoom));
 }
 
-std::optional<QRect> rememberedLabPlace()
-{
-    const QVariant v = store()->value(kLabPlaceKey);
-    if (v.typeId() != QMetaType::QRect)
-        return std::nullopt;
-    const QRect r = v.toRect();
-    if (r.width() <= 0 || r.height() <= 0)
-        return std::nullopt;
-    return r;
-}
+int zoomInEffect() { return g_zoomInEffect; }
+
+void setZoomInEffect(int percent) { g_zoomInEffect = std::clamp(percent, kMinZoom, kMaxZoom); }
+
+std::optional<QRect> rememberedLabPlace() { return rememberedPlace(kLabPlaceKey); }
 
 void rememberLabPlace(const QRect &frame)
 {
     store()->setValue(kLabPlaceKey, frame);
+}
+
+std::optional<QRect> rememberedMainPlace() { return rememberedPlace(kMainPlaceKey); }
+
+void rememberMainPlace(const QRect &frame)
+{
+    store()->setValue(kMainPlaceKey, frame);
 }

@@ -16,7 +16,7 @@ ZoomChoice::ZoomChoice(QWidget *parent)
     LabelZoom->setObjectName(u"LabelZoom"_s);
     ComboZoom = new QComboBox(this);
     ComboZoom->setObjectName(u"ComboZoom"_s);
-    LabelZoomNote = new QLabel(tr("（下次启动时生效）"), this);
+    LabelZoomNote = new QLabel(this);
     LabelZoomNote->setObjectName(u"LabelZoomNote"_s);
     LabelZoom->setBuddy(ComboZoom);
 
@@ -28,12 +28,24 @@ ZoomChoice::ZoomChoice(QWidget *parent)
         ComboZoom->addItem(u"%1 %"_s.arg(percent), percent);
     }
     ComboZoom->setCurrentIndex(ComboZoom->findData(remembered));
-    connect(ComboZoom, &QComboBox::activated, this,
-            [this](int index) { rememberZoom(ComboZoom->itemData(index).toInt()); });
+    connect(ComboZoom, &QComboBox::activated, this, [this](int index) {
+        rememberZoom(ComboZoom->itemData(index).toInt());
+        showNote();
+    });
+    showNote();
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 4, 0);
     row->addWidget(LabelZoom);
     row->addWidget(ComboZoom);
     row->addWidget(LabelZoomNote);
+}
+
+void ZoomChoice::showNote()
+{
+    // The list holds what the next start uses; the note says what is in effect now when
+    // that differs (a --zoom given for this run, or a choice just made).
+    const int now = zoomInEffect();
+    LabelZoomNote->setText(ComboZoom->currentData().toInt() == now ? tr("（下次启动时生效）")
+                                                                   : tr("（现在 %1 %，所选的下次启动时生效）").arg(now));
 }

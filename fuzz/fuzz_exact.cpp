@@ -330,10 +330,22 @@ void checkQuiz(FuzzedDataProvider &in, const crc8::MissTable &table, int word, i
     }
     }
 
-    // The next kind is never the one just asked, whatever the draws.
-    const int previous = in.ConsumeIntegralInRange<int>(-1, crc8::kQuizKinds - 1);
-    const int next = static_cast<int>(crc8::drawKind(fuzz::scriptedRandom(in, 20), previous));
-    FUZZ_CHECK(next >= 0 && next < crc8::kQuizKinds && next != previous);
+    // Kinds come in rounds of every kind once, never twice in a row, whatever the draws.
+    {
+        crc8::QuizDeck deck;
+        const crc8::RandomFn draws = fuzz::scriptedRandom(in, 40);
+        int last = -1;
+        for (int round = 0; round < 2; ++round) {
+            std::vector<bool> seen(crc8::kQuizKinds, false);
+            for (int i = 0; i < crc8::kQuizKinds; ++i) {
+                const int kind = static_cast<int>(deck.next(draws));
+                FUZZ_CHECK(kind >= 0 && kind < crc8::kQuizKinds && kind != last);
+                FUZZ_CHECK(!seen[static_cast<std::size_t>(kind)]);
+                seen[static_cast<std::size_t>(kind)] = true;
+                last = kind;
+            }
+        }
+    }
 
     crc8::PredictionScore score;
     for (int i = in.ConsumeIntegralInRange<int>(0, 8); i > 0; --i)

@@ -312,21 +312,31 @@ private Q_SLOTS:
         QVERIFY(makeQuestion(QuizKind(kind), 0x107, 0, rnd).choices.empty());
     }
 
-    // The next question is of another kind than the last, even from draws that keep
-    // giving the last one.
-    void nextKindDiffers_data()
+    // Kinds come in rounds of every kind once and never twice in a row, even from draws
+    // that keep giving the same number.
+    void deckDealsRounds_data()
     {
-        QTest::addColumn<int>("previous");
-        QTest::newRow("first kind") << 0;
-        QTest::newRow("a middle kind") << 5;
-        QTest::newRow("last kind") << kQuizKinds - 1;
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("always the first") << 0;
+        QTest::newRow("always a middle one") << 5;
+        QTest::newRow("always the last") << kQuizKinds - 1;
     }
-    void nextKindDiffers()
+    void deckDealsRounds()
     {
-        QFETCH(int, previous);
-        const int next = int(drawKind([previous](int) { return previous; }, previous));
-        QVERIFY(next != previous && next >= 0 && next < kQuizKinds);
-        QCOMPARE(int(drawKind([previous](int) { return previous; }, -1)), previous); // nothing to avoid
+        QFETCH(int, drawn);
+        QuizDeck deck;
+        int last = -1;
+        for (int round = 0; round < 3; ++round) {
+            std::vector<bool> seen(kQuizKinds, false);
+            for (int i = 0; i < kQuizKinds; ++i) {
+                const int kind = int(deck.next([drawn](int n) { return n > 0 ? std::min(drawn, n - 1) : 0; }));
+                QVERIFY(kind >= 0 && kind < kQuizKinds);
+                QVERIFY2(kind != last, "the same kind twice in a row");
+                QVERIFY2(!seen[std::size_t(kind)], "a kind again before the round ended");
+                seen[std::size_t(kind)] = true;
+                last = kind;
+            }
+        }
     }
 };
 

@@ -7,10 +7,14 @@
 #include "core/SendCycle.h"
 #include "forms/lab/HandErrorsPage.h"
 #include "forms/lab/PredictPage.h"
+#include "forms/lab/QuizText.h"
+#include "forms/Language.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -123,6 +127,52 @@ private Q_SLOTS:
         QCOMPARE(page.Bits->flippedCount(), 3);
         page.ButtonClearClick();
         QCOMPARE(page.Bits->flippedCount(), 0);
+    }
+
+    // Each flipped bit's row names what the receiver divides, x^k·x^8, and its remainder
+    // agrees with long division done here bit by bit, apart from the engine.
+    void remainderLabelsAgreeWithLongDivision_data()
+    {
+        QTest::addColumn<int>("word");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("107H") << 0x107 << QByteArray("abc");
+        QTest::newRow("131H, 20 bytes") << 0x131 << QByteArray(20, 'q');
+        QTest::newRow("1B0H: x divides it") << 0x1B0 << QByteArray("CRC");
+        QTest::newRow("100H") << 0x100 << QByteArray("z");
+    }
+
+    void remainderLabelsAgreeWithLongDivision()
+    {
+        QFETCH(int, word);
+        QFETCH(QByteArray, data);
+        m_setting.generator = word;
+        m_setting.data = data;
+        HandErrorsPage page;
+        page.setLink(&m_link);
+        page.refresh(m_setting);
+        const int bits = page.Bits->bitCount();
+        const std::set<int> flips{0, 1, 7, bits / 2, bits - 9, bits - 2, bits - 1};
+        page.Bits->setFlips(std::vector<int>(flips.begin(), flips.end()));
+        const QRegularExpression row(QStringLiteral("^左数第\\s*(\\d+)位\\s+x\\^(\\d+)·x\\^8\\s+除以 G\\(x\\) 余 ([01]{8}) = ([0-9A-F]{2})H$"));
+        const QAbstractItemModel *rows = page.ListRemainders->model();
+        QCOMPARE(rows->rowCount(), int(flips.size()));
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            const QString text = rows->index(i, 0).data().toString();
+            const QRegularExpressionMatch m = row.match(text);
+            QVERIFY2(m.hasMatch(), qPrintable(text));
+            const int position = m.captured(1).toInt() - 1;
+            const int power = m.captured(2).toInt();
+            QCOMPARE(power, bits - 1 - position);
+            // x^(power + 8) mod G(x): start from 1 and multiply by x, reducing as we go.
+            unsigned r = 1;
+            for (int j = 0; j < power + 8; ++j) {
+                r <<= 1;
+                if (r & 0x100)
+                    r ^= unsigned(word);
+            }
+            QCOMPARE(m.captured(3).toUInt(nullptr, 2), r);
+            QCOMPARE(m.captured(4).toUInt(nullptr, 16), r);
+        }
     }
 
     // "Show me one" on a long frame places an error of the chosen size that passes; the
@@ -268,6 +318,68 @@ private Q_SLOTS:
             QVERIFY(page.TextAnswer->toPlainText().startsWith(QStringLiteral("对了！")));
             QVERIFY(page.TextAnswer->toPlainText().size() > 20);
         }
+    }
+
+    // Twelve "Next question" clicks ask twelve kinds; the next twelve again, never the
+    // same kind twice in a row.
+    void everyKindBeforeARepeat()
+    {
+        PredictPage page;
+        page.setLink(&m_link);
+        page.refresh(m_setting);
+        std::vector<int> kinds{int(page.question().kind)};
+        for (int i = 1; i < 3 * kQuizKinds; ++i) {
+            page.ButtonNextQuestionClick();
+            kinds.push_back(int(page.question().kind));
+        }
+        for (int round = 0; round < 3; ++round) {
+            const std::set<int> asked(kinds.begin() + round * kQuizKinds, kinds.begin() + (round + 1) * kQuizKinds);
+            QCOMPARE(int(asked.size()), kQuizKinds);
+        }
+        QCOMPARE(std::adjacent_find(kinds.begin(), kinds.end()), kinds.end());
+    }
+
+    // Where the answer is a chance of 0 the explanation gives the reason, not the number
+    // again: x+1 and odd counts, the period, a burst against the degree.
+    void zeroChancesExplained_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("firstDraw"); // picks the number of bits
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("expected misses, 1 bit") << int(QuizKind::ExpectedMisses) << 0x11D << 0 << QStringLiteral("x^i");
+        QTest::newRow("expected misses, 1 bit, x+1") << int(QuizKind::ExpectedMisses) << 0x107 << 0 << QStringLiteral("x+1 整除");
+        QTest::newRow("expected misses, 3 bits") << int(QuizKind::ExpectedMisses) << 0x107 << 2 << QStringLiteral("x+1 整除");
+        QTest::newRow("longer data, 2 bits") << int(QuizKind::LongerData) << 0x107 << 0 << QStringLiteral("周期 127");
+        QTest::newRow("random chance, 2 bits") << int(QuizKind::RandomChance) << 0x131 << 1 << QStringLiteral("周期");
+        QTest::newRow("burst chance, 6 bits") << int(QuizKind::BurstChance) << 0x107 << 0 << QStringLiteral("次数 8");
+        QTest::newRow("random against burst, 3 bits") << int(QuizKind::RandomVsBurst) << 0x107 << 0 << QStringLiteral("x+1 整除");
+    }
+
+    void zeroChancesExplained()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, word);
+        QFETCH(int, firstDraw);
+        QFETCH(QString, reason);
+        const QuizQuestion q = makeQuestion(QuizKind(kind), word, 3, script({firstDraw}));
+        QCOMPARE(q.first.num, Count(0));
+        const QString text = QuizText::explanation(q);
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("× 0")) && !text.contains(QStringLiteral("≈ 0")), qPrintable(text));
+    }
+
+    // One bit is "1 bit" in English, not "1 bits".
+    void oneBitIsSingular()
+    {
+        QuizQuestion q;
+        q.kind = QuizKind::FrameDistance;
+        q.choices = {{1, {}}, {2, {}}};
+        QVERIFY(installLanguage(Language::English));
+        const QString one = QuizText::choice(q, 0), two = QuizText::choice(q, 1);
+        installLanguage(Language::Chinese);
+        QCOMPARE(one, QStringLiteral("1 bit"));
+        QCOMPARE(two, QStringLiteral("2 bits"));
     }
 };
 

@@ -130,6 +130,95 @@ private Q_SLOTS:
         QCOMPARE(pullOntoScreen(frame, screen), expected);
     }
 
+    // The rule for both windows on the screens of a classroom, the main window centred as
+    // it starts: side by side and centred where the width holds both, else the lab
+    // narrowed beside what a lesson works with. 2560x1600 at 200 % is 1280x800 to Qt.
+    void pair_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << false;
+        QTest::newRow("1024x768 under a panel") << QRect(0, 28, 1024, 740) << false;
+        QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000) << true;
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << true;
+        QTest::newRow("2560x1600 at 200 %") << QRect(0, 0, 1280, 800) << false;
+        QTest::newRow("1024x768 right of a 1920 screen") << QRect(1920, 0, 1024, 768) << false;
+    }
+
+    void pair()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(bool, sideBySide);
+        QRect main(QPoint(), m_main->frameGeometry().size());
+        main.moveCenter(screen.center());
+        const QRect keep = TFormLab::keepInView(m_main.get());
+        const PairPlaces p = placePair(main, keep, TFormLab::kFirstSize, TFormLab::kLeastSize.width(), screen, true);
+
+        QVERIFY(screen.contains(p.anchor));
+        QVERIFY(screen.contains(p.window));
+        QCOMPARE(p.anchor.size(), main.size());
+        QVERIFY(p.window.width() >= TFormLab::kLeastSize.width());
+        QVERIFY(p.window.height() >= TFormLab::kLeastSize.height());
+        // Every control a lesson works with, where the main window now stands.
+        const QWidget *controls[] = {m_main->Edit1, m_main->BSend, m_main->SpeedButton4, m_main->SpeedButton13,
+                                     m_main->SBError_1bit, m_main->SBError_7bit, m_main->SBError_12bit,
+                                     m_main->RadioButton4, m_main->RadioButton5, m_main->Shape1};
+        for (const QWidget *c : controls) {
+            const QRect at(p.anchor.topLeft() + c->mapTo(m_main.get(), QPoint(0, 0)), c->size());
+            QVERIFY2(!at.intersects(p.window), qPrintable(c->objectName()));
+        }
+        if (sideBySide) {
+            QVERIFY(!p.window.intersects(p.anchor));
+            QCOMPARE(p.window.size(), TFormLab::kFirstSize);
+            QCOMPARE(p.window.left(), p.anchor.right() + 1);
+            QCOMPARE(p.window.top(), p.anchor.top());
+            QVERIFY(std::abs((p.anchor.left() - screen.left()) - (screen.right() - p.window.right())) <= 1); // centred
+        } else {
+            QCOMPARE(p.anchor.left(), screen.left()); // at the screen's left edge, its height kept
+            QCOMPARE(p.anchor.top(), main.top());
+            QCOMPARE(p.window.right(), screen.right());
+            QCOMPARE(p.window.height(), screen.height());
+        }
+    }
+
+    // A place the user gave the lab stays where it still fits; a larger screen's place
+    // shrinks to the rule instead of hiding the main window.
+    void remembered_data()
+    {
+        QTest::addColumn<QRect>("remembered");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected"); // empty: the rule's place
+        QTest::newRow("fits: kept, even over the main window")
+            << QRect(300, 100, 700, 600) << QRect(0, 0, 1024, 768) << QRect(300, 100, 700, 600);
+        QTest::newRow("off the screen, clear of the controls: pulled back")
+            << QRect(1300, 2000, 600, 500) << QRect(0, 0, 1920, 1080) << QRect(1300, 580, 600, 500);
+        QTest::newRow("pulled back over the controls: the rule")
+            << QRect(3000, 100, 740, 600) << QRect(0, 0, 1920, 1080) << QRect();
+        QTest::newRow("from 2560x1440 on 1024x768: shrunk")
+            << QRect(200, 100, 1800, 1200) << QRect(0, 0, 1024, 768) << QRect();
+        QTest::newRow("from 2560x1440 on 1600x1000: shrunk")
+            << QRect(0, 0, 2560, 1440) << QRect(0, 0, 1600, 1000) << QRect();
+    }
+
+    void remembered()
+    {
+        QFETCH(QRect, remembered);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, expected);
+        QRect main(QPoint(), m_main->frameGeometry().size());
+        main.moveCenter(screen.center());
+        const QRect keep = TFormLab::keepInView(m_main.get());
+        const PairPlaces p = placeRemembered(remembered, main, keep, TFormLab::kLeastSize.width(), screen, true);
+        if (!expected.isEmpty()) {
+            QCOMPARE(p.window, expected);
+            QCOMPARE(p.anchor, main);
+            return;
+        }
+        QVERIFY(screen.contains(p.window) && screen.contains(p.anchor));
+        QVERIFY(!p.window.intersects(keep.translated(p.anchor.topLeft())));
+        QVERIFY(p.window.width() >= TFormLab::kLeastSize.width() && p.window.width() < screen.width());
+    }
+
     // The main window opens centred; the lab goes to its right, and follows it to its
     // left when the main window has been moved to the screen's right edge.
     void labOpensBesideMainWindow()
@@ -165,6 +254,41 @@ private Q_SLOTS:
 
         lab = openLab(); // as after a restart
         QCOMPARE(lab->frameGeometry(), left);
+    }
+
+    // A place the user gave the main window is where it goes when the lab first opens in
+    // the next run; the lab then opens beside it.
+    void mainWindowPlaceRemembered()
+    {
+        auto lab = openLab();
+        const QRect centred = m_main->frameGeometry();
+        QCOMPARE(lab->frameGeometry().topLeft(), QPoint(centred.right() + 1, centred.top()));
+        dragByCaption(m_main.get(), QPoint(-500, -300));
+        const QRect given = m_main->frameGeometry();
+        QCOMPARE(given.topLeft(), centred.topLeft() - QPoint(500, 300));
+        lab.reset();
+        QCOMPARE(rememberedMainPlace(), std::optional<QRect>(given));
+
+        cleanup(); // as after a restart: the main window starts centred
+        m_main.reset(startMainWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        TCForm::setMainForm(m_main.get());
+        QCOMPARE(m_main->frameGeometry(), centred);
+        lab = openLab();
+        QCOMPARE(m_main->frameGeometry(), given);
+        QCOMPARE(lab->frameGeometry().topLeft(), QPoint(given.right() + 1, given.top()));
+    }
+
+    // A place remembered from a larger screen is cut to this one and then leaves the main
+    // window's controls in view.
+    void rememberedOversizedPlaceShrinks()
+    {
+        rememberLabPlace(QRect(-100, -50, 3000, 1700));
+        auto lab = openLab();
+        const QRect keep = TFormLab::keepInView(m_main.get()).translated(m_main->frameGeometry().topLeft());
+        QVERIFY(kScreen.contains(lab->frameGeometry()));
+        QVERIFY(!lab->frameGeometry().intersects(keep));
+        QVERIFY(lab->width() < kScreen.width());
     }
 
     // A place on a screen that is gone comes back onto the screen there is.

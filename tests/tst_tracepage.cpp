@@ -1,11 +1,12 @@
 // The trace page as a student uses it: stepping forward and back, the keys, a run that
-// leaves the window responsive, and a send of the main window that starts it afresh.
+// leaves the window responsive, and sends of the main window that wait while it steps.
 #include "forms/lab/TracePage.h"
 
 #include "core/CodePage.h"
 #include "core/Crc8.h"
 #include "core/Listing.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace crc8;
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void keysStepThePage();
     void endShowsTheEnginesCrc();
     void sendRestartsTheTrace();
+    void steppingSurvivesContinuousSending_data();
+    void steppingSurvivesContinuousSending();
     void runDoesNotBlock();
     void emptyData();
 
@@ -173,8 +176,9 @@ void TestTracePage::endShowsTheEnginesCrc()
     QVERIFY(m_page->Listing->note().startsWith(u"CRC = %1H"_s.arg(crc, 2, 16, QChar(u'0')).toUpper()));
 }
 
-// A send starts the trace afresh; the receiver traces the frame as it arrived, damaged
-// or not, before any send the frame the data would make.
+// A send waits while the student steps, and starts the trace afresh once taken; the
+// receiver traces the frame as it arrived, damaged or not, before any send the frame the
+// data would make.
 void TestTracePage::sendRestartsTheTrace()
 {
     m_page->RadioReceiver->setChecked(true);
@@ -188,24 +192,85 @@ void TestTracePage::sendRestartsTheTrace()
     damaged[2] = char(damaged[2] ^ 0x24);
     m_page->frameSent(sent(damaged));
     m_page->refresh(m_setting);
+    QCOMPARE(m_page->position(), 10);
+    QVERIFY(m_page->newerWaiting());
+    m_page->takeNewer();
     QCOMPARE(m_page->position(), 0);
+    QVERIFY(!m_page->newerWaiting());
     QCOMPARE(m_page->trace().bytes, damaged);
     QVERIFY(m_page->trace().result() != 0);
 
-    // The same frame again is still a new send.
+    // The same frame again is nothing new.
     m_page->stepByte();
     m_page->frameSent(sent(damaged));
     m_page->refresh(m_setting);
-    QCOMPARE(m_page->position(), 0);
+    QCOMPARE(m_page->position(), 9);
+    QVERIFY(!m_page->newerWaiting());
 
-    // Another word restarts it too; without a send, a refresh leaves it where it is.
-    m_page->stepByte();
+    // Another word restarts it; without a send, a refresh leaves it where it is.
     m_page->refresh(m_setting);
     QCOMPARE(m_page->position(), 9);
     m_setting.generator = kGen131;
     m_page->refresh(m_setting);
     QCOMPARE(m_page->position(), 0);
     QCOMPARE(m_page->trace().generator, kGen131);
+}
+
+// Continuous sending with the timed data change on: frames arrive between the student's
+// steps and every refresh, and no step is lost; before the first step the newest is taken.
+void TestTracePage::steppingSurvivesContinuousSending_data()
+{
+    QTest::addColumn<bool>("receiver");
+    QTest::newRow("sender") << false;
+    QTest::newRow("receiver") << true;
+}
+
+void TestTracePage::steppingSurvivesContinuousSending()
+{
+    QFETCH(bool, receiver);
+    m_page->RadioReceiver->setChecked(receiver);
+    const auto sendData = [this](const QByteArray &data) {
+        m_setting.data = data;
+        const auto crc = BlockCRC(reinterpret_cast<const std::uint8_t *>(data.constData()), std::int32_t(data.size()),
+                                  [] { return kGen107; });
+        m_page->frameSent(sent(data + char(crc)));
+    };
+    sendData("abc");
+    m_page->refresh(m_setting);
+    QCOMPARE(m_page->trace().bytes.left(3), QByteArray("abc")); // not stepped yet: taken at once
+    const QByteArray traced = m_page->trace().bytes;
+
+    // Sends of the same data change nothing, not even in the sender's view.
+    m_page->stepBit();
+    for (int i = 0; i < 5; ++i)
+        sendData("abc");
+    m_page->refresh(m_setting);
+    QCOMPARE(m_page->position(), 1);
+    QVERIFY(!m_page->newerWaiting());
+
+    // New data on every send: the steps taken between them stay taken.
+    for (int i = 0; i < 20; ++i) {
+        sendData(QByteArray::number(i).rightJustified(3, 'x'));
+        m_page->stepBit();
+        if (i % 3 == 0)
+            m_page->refresh(m_setting);
+    }
+    m_page->refresh(m_setting);
+    QCOMPARE(m_page->position(), 21);
+    QCOMPARE(m_page->trace().bytes, traced);
+    QVERIFY(m_page->newerWaiting());
+    QVERIFY(m_page->findChild<QLabel *>(u"LabelNewer"_s)->text().contains(u"href"_s));
+
+    // A run holds the frame too; taking it starts on the newest.
+    m_page->toggleRun();
+    sendData("new");
+    m_page->refresh(m_setting);
+    QCOMPARE(m_page->trace().bytes, traced);
+    m_page->toggleRun();
+    m_page->takeNewer();
+    QCOMPARE(m_page->position(), 0);
+    QCOMPARE(m_page->trace().bytes.left(3), QByteArray("new"));
+    QVERIFY(m_page->findChild<QLabel *>(u"LabelNewer"_s)->text().isEmpty());
 }
 
 // A run at the fastest timed speed reaches the end over many ticks, drawing between them.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 
@@ -55,6 +56,9 @@ private Q_SLOTS:
         auto *combo = lab.findChild<QComboBox *>(u"ComboZoom"_s);
         QVERIFY(combo);
         QCOMPARE(combo->currentText(), u"150 %"_s);
+        // This run's zoom, given by --zoom, beside the choice for the next start.
+        const auto *note = lab.findChild<QLabel *>(u"LabelZoomNote"_s);
+        QVERIFY2(note && note->text().contains(u"200 %"_s), qPrintable(note ? note->text() : QString()));
         lab.show();
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentText(), u"175 %"_s);

@@ -20,8 +20,9 @@
 #   --compare    open the lab's page of generators side by side and save its three tabs:
 #                lab_compare.png (curves), lab_compare_table.png, lab_compare_rank.png
 #   --trace      send "abc" once with 4 flipped bits, open the lab's step-through page and
-#                step into the second byte, as the sender and as the receiver:
-#                lab_trace.png, lab_trace_receiver.png
+#                step into the second byte, as the sender and as the receiver, the latter
+#                while the main window sends continuously: lab_trace.png,
+#                lab_trace_receiver.png
 #   --hunt       the lab's pages of errors by hand: bits 1, 7, 8 and 9 of the "abc" frame
 #                flipped (G(x) itself, a miss) -> lab_hand.png; five predictions sent
 #                from the lab and a question answered -> lab_predict.png (the lab
@@ -113,7 +114,8 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
     shot() { import -window root "$out/$1$suffix.png"; echo "$out/$1$suffix.png"; }
     # Places in the windows are given at 100 %; at another zoom they grow with it.
     z=${zoom:-100}
-    click() { # x y inside the main window
+    click() { # x y inside the main window, where it is now (the lab may have moved it)
+        eval "$(xdotool getwindowgeometry --shell "$wid")"
         xdotool mousemove $((X + $1 * z / 100)) $((Y + $2 * z / 100)) click 1
         sleep "${3:-1}"
     }
@@ -196,7 +198,10 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         clickin "$labname" $((15 + 8 + 200)) $((53 + 28 + 6 + 14)) # its Start button: the keys go to the page
         xdotool key shift+Right Right Right Right; corner; sleep 1; shot lab_trace
         clickin "$labname" $((15 + 8 + 100)) $((53 + 28 + 6 + 14)) # the receiver
-        xdotool key shift+Right Right Right Right; corner; sleep 1; shot lab_trace_receiver
+        xdotool key shift+Right Right Right Right
+        click $((12 + 80 + 28)) $((168 + 224 + 14)) 1.5       # continuous sending on: the trace holds
+        corner; sleep 1; shot lab_trace_receiver
+        click $((12 + 80 + 28)) $((168 + 224 + 14))           # ... and off again
         unmap "$labname"
     fi
     # The comparison page is the lab's eighth tab; its own three tabs are clicked by the

@@ -12,14 +12,6 @@
         <translation>worst of bursts, 3–12 bits</translation>
     </message>
     <message>
-        <source>随机差错 %1 位</source>
-        <translation>%1-bit random errors</translation>
-    </message>
-    <message>
-        <source>突发差错 %1 位</source>
-        <translation>%1-bit burst errors</translation>
-    </message>
-    <message>
         <source>漏检概率：%1</source>
         <translation>Miss probability: %1</translation>
     </message>
@@ -42,6 +34,14 @@
     <message>
         <source>%1（与 %2 相同）</source>
         <translation>%1, same as %2</translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
     </message>
 </context>
 <context>
@@ -186,14 +186,6 @@
         <translation>no errors</translation>
     </message>
     <message>
-        <source>随机差错 %1 位</source>
-        <translation>%1-bit random errors</translation>
-    </message>
-    <message>
-        <source>突发差错 %1 位</source>
-        <translation>%1-bit burst errors</translation>
-    </message>
-    <message>
         <source>当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4</source>
         <translation>Now: generator %1, %2 data bytes (a %3-bit frame), %4</translation>
     </message>
@@ -240,6 +232,18 @@
         <source>当前设置：生成多项式 %1，%2 个数据字节（帧长 %3 位），%4</source>
         <comment>an</comment>
         <translation>Now: generator %1, %2 data bytes (an %3-bit frame), %4</translation>
+    </message>
+    <message>
+        <source>主窗口的“漏检率”除以全部发送次数（任何设置，也算没损坏的帧）；这里只除以本设置下损坏帧的发送次数。</source>
+        <translation>The main window&apos;s miss rate divides by every send (any setting, undamaged frames too); here only damaged frames sent with this setting count.</translation>
+    </message>
+    <message>
+        <source>差错为“无”时帧不损坏，没有漏检可数：在主窗口选 1–12 位差错再发送。</source>
+        <translation>With errors set to &quot;none&quot; no frame is damaged and nothing can be missed: pick 1–12 bit errors in the main window and send.</translation>
+    </message>
+    <message>
+        <source>没有帧可发送。</source>
+        <translation>There is no frame to send.</translation>
     </message>
 </context>
 <context>
@@ -431,10 +435,6 @@
         <translation>Flip every flipped bit back</translation>
     </message>
     <message>
-        <source>每个翻转的位单独的余数（接收端对只有这一位为 1 的帧算出的余数）：</source>
-        <translation>Each flipped bit&apos;s own remainder (what the receiver finds for a frame with only that bit set):</translation>
-    </message>
-    <message>
         <source>寻找漏检</source>
         <translation>Hunt for a miss</translation>
     </message>
@@ -453,10 +453,6 @@
     <message>
         <source>放上一个位数最少、接收端发现不了的差错，并解释它</source>
         <translation>Place an error of the fewest bits that the receiver cannot see, and explain it</translation>
-    </message>
-    <message>
-        <source>左数第%1位  x^%2  余数 %3 = %4H</source>
-        <translation>bit %1  x^%2  → %3 = %4H</translation>
     </message>
     <message>
         <source>主窗口还没有数据：在主窗口输入数据，这里就显示它的帧。</source>
@@ -563,26 +559,6 @@
         <translation>Flipped bits (from the left): %1</translation>
     </message>
     <message>
-        <source>E(x) = Q(x)·G(x) + R(x)：</source>
-        <translation>E(x) = Q(x)·G(x) + R(x):</translation>
-    </message>
-    <message>
-        <source>余数为 0：E(x) 是 G(x) 的倍数。接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0。</source>
-        <translation>The remainder is 0: E(x) is a multiple of G(x). The receiver&apos;s remainder depends on E(x) alone, so it is 0 as for an undamaged frame.</translation>
-    </message>
-    <message>
-        <source>G(x) 含因子 x：接收端除的是 E(x)·x^8。</source>
-        <translation>G(x) has the factor x: the receiver divides E(x)·x^8.</translation>
-    </message>
-    <message>
-        <source>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x)：</source>
-        <translation>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x):</translation>
-    </message>
-    <message>
-        <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
-        <translation>The remainder is 0, so the damaged frame was taken as correct.</translation>
-    </message>
-    <message>
         <source>各位的余数</source>
         <translation>The bits&apos; remainders</translation>
     </message>
@@ -592,6 +568,14 @@
             <numerusform>%n bit flipped, </numerusform>
             <numerusform>%n bits flipped, </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>每个翻转的位单独的余数：这一位是 E(x) 的一项 x^k，接收端除的是 E(x)·x^8，所以是 x^k·x^8 除以 G(x) 的余数：</source>
+        <translation>Each flipped bit&apos;s own remainder: the bit is a term x^k of E(x), and the receiver divides E(x)·x^8, so it is the remainder of x^k·x^8 divided by G(x):</translation>
+    </message>
+    <message>
+        <source>左数第%1位 %2 除以 G(x) 余 %3 = %4H</source>
+        <translation>bit %1 %2 mod G(x) = %3 = %4H</translation>
     </message>
 </context>
 <context>
@@ -631,34 +615,6 @@
     <message>
         <source>差错图样  E = 发送的帧 XOR 接收的帧</source>
         <translation>Error pattern E = sent XOR received</translation>
-    </message>
-    <message>
-        <source>E(x) = Q(x)·G(x) + R(x)：</source>
-        <translation>E(x) = Q(x)·G(x) + R(x):</translation>
-    </message>
-    <message>
-        <source>余数为 0：E(x) 是 G(x) 的倍数。</source>
-        <translation>The remainder is 0: E(x) is a multiple of G(x).</translation>
-    </message>
-    <message>
-        <source>接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0，</source>
-        <translation>The receiver&apos;s remainder depends on E(x) only, so it is 0 as if undamaged:</translation>
-    </message>
-    <message>
-        <source>损坏的帧被当作正确的收下了。</source>
-        <translation>the damaged frame was accepted as correct.</translation>
-    </message>
-    <message>
-        <source>G(x) 含因子 x：接收端除的是 E(x)·x^8。</source>
-        <translation>G(x) has the factor x: the receiver divides E(x)·x^8.</translation>
-    </message>
-    <message>
-        <source>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x)：</source>
-        <translation>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x):</translation>
-    </message>
-    <message>
-        <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
-        <translation>The remainder is 0, so the damaged frame was accepted as correct.</translation>
     </message>
 </context>
 <context>
@@ -779,14 +735,6 @@
         <translation>Exact chance of a miss with this setting (%1, %2 data bytes, %3): %4</translation>
     </message>
     <message>
-        <source>随机差错 %1 位</source>
-        <translation>%1-bit random errors</translation>
-    </message>
-    <message>
-        <source>突发差错 %1 位</source>
-        <translation>%1-bit burst errors</translation>
-    </message>
-    <message>
         <source>还没有预测。选“检出差错”或“漏检”，再按“发送”。</source>
         <translation>No predictions yet. Choose &quot;caught it&quot; or &quot;missed it&quot;, then press Send.</translation>
     </message>
@@ -825,186 +773,6 @@
     <message>
         <source>不对。答案是：%1。</source>
         <translation>Not quite. The answer is: %1.</translation>
-    </message>
-    <message>
-        <source>用 %1、%2 字节数据时，%3 位的随机差错有可能漏检吗？</source>
-        <translation>With %1 and %2 data bytes, can a random error of %3 bits be missed?</translation>
-    </message>
-    <message>
-        <source>用 %1 时，数据最长多少字节，每个 2 位差错都还能检出？</source>
-        <translation>With %1, what is the longest data (in bytes) for which every 2-bit error is caught?</translation>
-    </message>
-    <message>
-        <source>用 %1 时，%2 位的突发差错总能检出吗？</source>
-        <translation>With %1, is every %2-bit burst caught?</translation>
-    </message>
-    <message>
-        <source>用 %1、%2 字节数据时，%3 位突发差错漏检的确切概率是多少？</source>
-        <translation>With %1 and %2 data bytes, what is the exact chance that a %3-bit burst is missed?</translation>
-    </message>
-    <message>
-        <source>用 %1、%2 字节数据时，最少翻转几位就可能漏检？</source>
-        <translation>With %1 and %2 data bytes, what is the fewest flipped bits that can be missed?</translation>
-    </message>
-    <message>
-        <source>%1 的周期是多少（使 G(x) 整除 x^e+1 的最小 e）？</source>
-        <translation>What is the period of %1 (the least e with G(x) dividing x^e+1)?</translation>
-    </message>
-    <message>
-        <source>x+1 整除 %1 = %2 吗？</source>
-        <translation>Does x+1 divide %1 = %2?</translation>
-    </message>
-    <message>
-        <source>%1 = %2 是本原多项式吗？</source>
-        <translation>Is %1 = %2 primitive?</translation>
-    </message>
-    <message>
-        <source>用 %1、%2 字节数据时，哪种差错更常漏检：%3 位随机差错，还是 %3 位突发差错？</source>
-        <translation>With %1 and %2 data bytes, which is missed more often: %3 random bits or a %3-bit burst?</translation>
-    </message>
-    <message>
-        <source>用 %1、%2 字节数据时，%3 位随机差错漏检的确切概率是多少？</source>
-        <translation>With %1 and %2 data bytes, what is the exact chance that %3 random flipped bits are missed?</translation>
-    </message>
-    <message>
-        <source>用 %1 时，数据从 %2 字节变成 %3 字节，%4 位随机差错漏检的概率会怎样？</source>
-        <translation>With %1, when the data goes from %2 to %3 bytes, what happens to the chance that %4 random flipped bits are missed?</translation>
-    </message>
-    <message>
-        <source>用 %1、%2 字节数据，每帧 %3 位随机差错，发送 %4 次，大约有几次漏检？</source>
-        <translation>With %1, %2 data bytes and %3 random flipped bits a frame, about how many of %4 sends are missed?</translation>
-    </message>
-    <message>
-        <source>是</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>否</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>连 1 字节都不行</source>
-        <translation>not even 1 byte</translation>
-    </message>
-    <message>
-        <source>%1 字节（任何长度都行）</source>
-        <translation>%1 bytes (every length)</translation>
-    </message>
-    <message>
-        <source>%1 字节</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>%1 位</source>
-        <translation>%1 bits</translation>
-    </message>
-    <message>
-        <source>没有周期（x 整除 G(x)）</source>
-        <translation>no period (x divides G(x))</translation>
-    </message>
-    <message>
-        <source>随机差错</source>
-        <translation>the random bits</translation>
-    </message>
-    <message>
-        <source>突发差错</source>
-        <translation>the burst</translation>
-    </message>
-    <message>
-        <source>一样（概率相同）</source>
-        <translation>the same (equal chances)</translation>
-    </message>
-    <message>
-        <source>变大</source>
-        <translation>it rises</translation>
-    </message>
-    <message>
-        <source>变小</source>
-        <translation>it falls</translation>
-    </message>
-    <message>
-        <source>不变</source>
-        <translation>it stays the same</translation>
-    </message>
-    <message>
-        <source>%1 次</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>x+1 整除 G(x)。奇数个位的差错 E(x) 在 x=1 处的值是 1，不可能是 G(x) 的倍数，所以总能检出。</source>
-        <translation>x+1 divides G(x). An error E(x) of an odd number of bits has the value 1 at x=1, so it cannot be a multiple of G(x): it is always caught.</translation>
-    </message>
-    <message>
-        <source>在这个长度下，最少要翻转 %1 位才可能漏检（帧的汉明距离），所以 %2 位的差错总能检出。</source>
-        <translation>At this length a miss needs at least %1 flipped bits (the frame&apos;s Hamming distance), so an error of %2 bits is always caught.</translation>
-    </message>
-    <message>
-        <source>可能：G(x) 没有因子 x+1，奇数个位的差错也可能是它的倍数。确切的漏检概率：%1。</source>
-        <translation>It can: G(x) has no factor x+1, so an error of an odd number of bits can be a multiple of it. Exact chance of a miss: %1.</translation>
-    </message>
-    <message>
-        <source>G(x) 只由 x 的幂组成：每个 CRC 都是 00H，每个差错都漏检。</source>
-        <translation>G(x) is a power of x alone: every CRC is 00H and every error is missed.</translation>
-    </message>
-    <message>
-        <source>2 位差错 E(x) = x^i·(x^j+1) 漏检，当且仅当 %1 整除 x^j+1，即 j 是周期 %2 的倍数。N 位的帧里 j 最大是 N−1，所以 N = 8·(数据字节数 + 1) ≤ %2 时每个 2 位差错都能检出。</source>
-        <translation>A 2-bit error E(x) = x^i·(x^j+1) is missed exactly when %1 divides x^j+1, that is when j is a multiple of the period %2. In an N-bit frame j is at most N−1, so every 2-bit error is caught while N = 8·(data bytes + 1) ≤ %2.</translation>
-    </message>
-    <message>
-        <source>n 位的突发差错是 E(x) = x^i·B(x)，B(x) 的次数是 n−1、常数项是 1。检错的多项式 %1 的次数是 %2：n−1 &lt; %2 时 B(x) 不可能是它的倍数，总能检出；否则有的突发差错会漏检。%3 位突发差错漏检的确切概率：%4。</source>
-        <translation>An n-bit burst is E(x) = x^i·B(x), B(x) of degree n−1 with the term 1. The polynomial that catches errors, %1, has degree %2: for n−1 &lt; %2, B(x) cannot be a multiple of it and the burst is always caught; otherwise some bursts are missed. Exact chance for a %3-bit burst: %4.</translation>
-    </message>
-    <message>
-        <source>突发差错的首尾两位必翻，中间 %1 位各以 1/2 的概率翻转：共 2^%1 种样子，同样可能。其中是 G(x) 倍数的占 %2。</source>
-        <translation>A burst always flips its first and last bits, and each of the %1 bits between with chance 1/2: 2^%1 patterns, all equally likely. The share of them that are multiples of G(x) is %2.</translation>
-    </message>
-    <message>
-        <source>次数为 8、带常数项的 G(x)：9 位的突发只有 B(x) = G(x) 一种，1/128；更长的是 1/256。</source>
-        <translation> For a G(x) of degree 8 with the term 1, a 9-bit burst passes only as B(x) = G(x), 1/128; a longer one with 1/256.</translation>
-    </message>
-    <message>
-        <source>帧的汉明距离是 %1：在 %2 字节数据时，少于 %1 位的差错都能检出，而有 %1 位的差错能通过（它是 G(x) 的倍数）。在“亲手制造差错”页可以把它找出来。</source>
-        <translation>The frame&apos;s Hamming distance is %1: with %2 data bytes every error of fewer than %1 bits is caught, and some error of %1 bits passes (it is a multiple of G(x)). Hunt for it on the &quot;By hand&quot; page.</translation>
-    </message>
-    <message>
-        <source>x 整除 %1，x^e+1 却没有因子 x，所以 G(x) 不可能整除 x^e+1：没有周期。接收端实际上只用 %2 检错。</source>
-        <translation>x divides %1 but never x^e+1, so G(x) divides no x^e+1: there is no period. The receiver in fact catches errors with %2 alone.</translation>
-    </message>
-    <message>
-        <source>%1 整除 x^%2+1，而不整除更小的 x^e+1：周期是 %2。相隔 %2 位（或其倍数）的两位差错会漏检。</source>
-        <translation>%1 divides x^%2+1 and no smaller x^e+1: the period is %2. Two flipped bits %2 bits apart (or a multiple of it) are missed.</translation>
-    </message>
-    <message>
-        <source>x+1 整除 G(x) 当且仅当 G(1) = 0，也就是 G(x) 的项数是偶数。%1 有 %2 项。</source>
-        <translation>x+1 divides G(x) exactly when G(1) = 0, that is when G(x) has an even number of terms. %1 has %2 terms.</translation>
-    </message>
-    <message>
-        <source>本原多项式：不可约，而且周期是 2^8−1 = 255。%1 = %2，周期 %3。</source>
-        <translation>Primitive: irreducible, with the period 2^8−1 = 255. %1 = %2, period %3.</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>%1 位随机差错漏检的确切概率 %2；%1 位突发差错 %3。突发差错只有 2^%4 种样子，次数不到 G(x) 的都能检出；随机差错的位置散在整个帧里。</source>
-        <translation>Exact chance of a miss for %1 random bits: %2; for a %1-bit burst: %3. A burst has only 2^%4 patterns, and those of lower degree than G(x) are all caught; random bits spread over the whole frame.</translation>
-    </message>
-    <message>
-        <source>确切概率是 %1：翻转 %2 位的每种位置组合同样可能，其中各位余数的异或为 0 的组合所占的比例。“期望与观测”页列出主窗口当前设置的值。</source>
-        <translation>The exact chance is %1: every set of %2 positions is equally likely, and this is the share of those whose remainders XOR to 0. The &quot;Expected and observed&quot; page lists the values for the main window&apos;s setting.</translation>
-    </message>
-    <message>
-        <source>确切的漏检概率是 %1，%2 × %1 ≈ %3。</source>
-        <translation>The exact chance of a miss is %1, and %2 × %1 ≈ %3.</translation>
-    </message>
-    <message>
-        <source>%1 位随机差错漏检的确切概率：%2 字节时 %3，%4 字节时 %5。</source>
-        <translation>Exact chance of a miss for %1 random bits: %3 at %2 bytes, %5 at %4 bytes.</translation>
-    </message>
-    <message>
-        <source>帧越长，帧里能放下的 G(x) 的倍数就越多，例如相隔一个周期的两位。</source>
-        <translation> A longer frame holds more multiples of G(x), two bits a period apart for one.</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +876,221 @@
     <message>
         <source>（任何长度）</source>
         <translation> (any length)</translation>
+    </message>
+</context>
+<context>
+    <name>QuizText</name>
+    <message>
+        <source>用 %1、%2 字节数据时，%3 位的随机差错有可能漏检吗？</source>
+        <translation>With %1 and %2 data bytes, can a random error of %3 bits be missed?</translation>
+    </message>
+    <message>
+        <source>用 %1 时，数据最长多少字节，每个 2 位差错都还能检出？</source>
+        <translation>With %1, what is the longest data (in bytes) for which every 2-bit error is caught?</translation>
+    </message>
+    <message>
+        <source>用 %1 时，%2 位的突发差错总能检出吗？</source>
+        <translation>With %1, is every %2-bit burst caught?</translation>
+    </message>
+    <message>
+        <source>用 %1、%2 字节数据时，%3 位突发差错漏检的确切概率是多少？</source>
+        <translation>With %1 and %2 data bytes, what is the exact chance that a %3-bit burst is missed?</translation>
+    </message>
+    <message>
+        <source>用 %1、%2 字节数据时，最少翻转几位就可能漏检？</source>
+        <translation>With %1 and %2 data bytes, what is the fewest flipped bits that can be missed?</translation>
+    </message>
+    <message>
+        <source>%1 的周期是多少（使 G(x) 整除 x^e+1 的最小 e）？</source>
+        <translation>What is the period of %1 (the least e with G(x) dividing x^e+1)?</translation>
+    </message>
+    <message>
+        <source>x+1 整除 %1 = %2 吗？</source>
+        <translation>Does x+1 divide %1 = %2?</translation>
+    </message>
+    <message>
+        <source>%1 = %2 是本原多项式吗？</source>
+        <translation>Is %1 = %2 primitive?</translation>
+    </message>
+    <message>
+        <source>用 %1、%2 字节数据时，哪种差错更常漏检：%3 位随机差错，还是 %3 位突发差错？</source>
+        <translation>With %1 and %2 data bytes, which is missed more often: %3 random bits or a %3-bit burst?</translation>
+    </message>
+    <message numerus="yes">
+        <source>用 %1、%2 字节数据时，%n 位随机差错漏检的确切概率是多少？</source>
+        <translation>
+            <numerusform>With %1 and %2 data bytes, what is the exact chance that %n random flipped bit is missed?</numerusform>
+            <numerusform>With %1 and %2 data bytes, what is the exact chance that %n random flipped bits are missed?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>用 %1 时，数据从 %2 字节变成 %3 字节，%4 位随机差错漏检的概率会怎样？</source>
+        <translation>With %1, when the data goes from %2 to %3 bytes, what happens to the chance that %4 random flipped bits are missed?</translation>
+    </message>
+    <message numerus="yes">
+        <source>用 %1、%2 字节数据，每帧 %n 位随机差错，发送 %3 次，大约有几次漏检？</source>
+        <translation>
+            <numerusform>With %1, %2 data bytes and %n random flipped bit a frame, about how many of %3 sends are missed?</numerusform>
+            <numerusform>With %1, %2 data bytes and %n random flipped bits a frame, about how many of %3 sends are missed?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>连 1 字节都不行</source>
+        <translation>not even 1 byte</translation>
+    </message>
+    <message>
+        <source>%1 字节（任何长度都行）</source>
+        <translation>%1 bytes (every length)</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 位</source>
+        <translation>
+            <numerusform>%n bit</numerusform>
+            <numerusform>%n bits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>没有周期（x 整除 G(x)）</source>
+        <translation>no period (x divides G(x))</translation>
+    </message>
+    <message>
+        <source>随机差错</source>
+        <translation>the random bits</translation>
+    </message>
+    <message>
+        <source>突发差错</source>
+        <translation>the burst</translation>
+    </message>
+    <message>
+        <source>一样（概率相同）</source>
+        <translation>the same (equal chances)</translation>
+    </message>
+    <message>
+        <source>变大</source>
+        <translation>it rises</translation>
+    </message>
+    <message>
+        <source>变小</source>
+        <translation>it falls</translation>
+    </message>
+    <message>
+        <source>不变</source>
+        <translation>it stays the same</translation>
+    </message>
+    <message>
+        <source>%1 次</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>可能：G(x) 没有因子 x+1，奇数个位的差错也可能是它的倍数。确切的漏检概率：%1。</source>
+        <translation>It can: G(x) has no factor x+1, so an error of an odd number of bits can be a multiple of it. Exact chance of a miss: %1.</translation>
+    </message>
+    <message>
+        <source>G(x) 只由 x 的幂组成：每个 CRC 都是 00H，每个差错都漏检。</source>
+        <translation>G(x) is a power of x alone: every CRC is 00H and every error is missed.</translation>
+    </message>
+    <message>
+        <source>2 位差错 E(x) = x^i·(x^j+1) 漏检，当且仅当 %1 整除 x^j+1，即 j 是周期 %2 的倍数。N 位的帧里 j 最大是 N−1，所以 N = 8·(数据字节数 + 1) ≤ %2 时每个 2 位差错都能检出。</source>
+        <translation>A 2-bit error E(x) = x^i·(x^j+1) is missed exactly when %1 divides x^j+1, that is when j is a multiple of the period %2. In an N-bit frame j is at most N−1, so every 2-bit error is caught while N = 8·(data bytes + 1) ≤ %2.</translation>
+    </message>
+    <message>
+        <source>n 位的突发差错是 E(x) = x^i·B(x)，B(x) 的次数是 n−1、常数项是 1。检错的多项式 %1 的次数是 %2：n−1 &lt; %2 时 B(x) 不可能是它的倍数，总能检出；否则有的突发差错会漏检。%3 位突发差错漏检的确切概率：%4。</source>
+        <translation>An n-bit burst is E(x) = x^i·B(x), B(x) of degree n−1 with the term 1. The polynomial that catches errors, %1, has degree %2: for n−1 &lt; %2, B(x) cannot be a multiple of it and the burst is always caught; otherwise some bursts are missed. Exact chance for a %3-bit burst: %4.</translation>
+    </message>
+    <message>
+        <source>突发差错的首尾两位必翻，中间 %1 位各以 1/2 的概率翻转：共 2^%1 种样子，同样可能。其中是 G(x) 倍数的占 %2。</source>
+        <translation>A burst always flips its first and last bits, and each of the %1 bits between with chance 1/2: 2^%1 patterns, all equally likely. The share of them that are multiples of G(x) is %2.</translation>
+    </message>
+    <message>
+        <source>次数为 8、带常数项的 G(x)：9 位的突发只有 B(x) = G(x) 一种，1/128；更长的是 1/256。</source>
+        <translation> For a G(x) of degree 8 with the term 1, a 9-bit burst passes only as B(x) = G(x), 1/128; a longer one with 1/256.</translation>
+    </message>
+    <message>
+        <source>帧的汉明距离是 %1：在 %2 字节数据时，少于 %1 位的差错都能检出，而有 %1 位的差错能通过（它是 G(x) 的倍数）。在“亲手制造差错”页可以把它找出来。</source>
+        <translation>The frame&apos;s Hamming distance is %1: with %2 data bytes every error of fewer than %1 bits is caught, and some error of %1 bits passes (it is a multiple of G(x)). Hunt for it on the &quot;By hand&quot; page.</translation>
+    </message>
+    <message>
+        <source>x 整除 %1，x^e+1 却没有因子 x，所以 G(x) 不可能整除 x^e+1：没有周期。接收端实际上只用 %2 检错。</source>
+        <translation>x divides %1 but never x^e+1, so G(x) divides no x^e+1: there is no period. The receiver in fact catches errors with %2 alone.</translation>
+    </message>
+    <message>
+        <source>%1 整除 x^%2+1，而不整除更小的 x^e+1：周期是 %2。相隔 %2 位（或其倍数）的两位差错会漏检。</source>
+        <translation>%1 divides x^%2+1 and no smaller x^e+1: the period is %2. Two flipped bits %2 bits apart (or a multiple of it) are missed.</translation>
+    </message>
+    <message>
+        <source>x+1 整除 G(x) 当且仅当 G(1) = 0，也就是 G(x) 的项数是偶数。%1 有 %2 项。</source>
+        <translation>x+1 divides G(x) exactly when G(1) = 0, that is when G(x) has an even number of terms. %1 has %2 terms.</translation>
+    </message>
+    <message>
+        <source>本原多项式：不可约，而且周期是 2^8−1 = 255。%1 = %2，周期 %3。</source>
+        <translation>Primitive: irreducible, with the period 2^8−1 = 255. %1 = %2, period %3.</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 位随机差错漏检的确切概率 %2；%1 位突发差错 %3。突发差错只有 2^%4 种样子，次数不到 G(x) 的都能检出；随机差错的位置散在整个帧里。</source>
+        <translation>Exact chance of a miss for %1 random bits: %2; for a %1-bit burst: %3. A burst has only 2^%4 patterns, and those of lower degree than G(x) are all caught; random bits spread over the whole frame.</translation>
+    </message>
+    <message>
+        <source>%1 位随机差错漏检的确切概率：%2 字节时 %3，%4 字节时 %5。</source>
+        <translation>Exact chance of a miss for %1 random bits: %3 at %2 bytes, %5 at %4 bytes.</translation>
+    </message>
+    <message>
+        <source>帧越长，帧里能放下的 G(x) 的倍数就越多，例如相隔一个周期的两位。</source>
+        <translation> A longer frame holds more multiples of G(x), two bits a period apart for one.</translation>
+    </message>
+    <message numerus="yes">
+        <source>确切概率是 %1：翻转 %n 位的每种位置组合同样可能，其中各位余数的异或为 0 的组合所占的比例。“期望与观测”页列出主窗口当前设置的值。</source>
+        <translation>
+            <numerusform>The exact chance is %1: every position of %n flipped bit is equally likely, and this is the share of those whose remainders XOR to 0. The &quot;Expected and observed&quot; page lists the values for the main window&apos;s setting.</numerusform>
+            <numerusform>The exact chance is %1: every set of %n positions is equally likely, and this is the share of those whose remainders XOR to 0. The &quot;Expected and observed&quot; page lists the values for the main window&apos;s setting.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>一次也没有。</source>
+        <translation>None at all. </translation>
+    </message>
+    <message>
+        <source>确切的漏检概率是 %1，%2 × %1 ≈ %3。</source>
+        <translation>The exact chance of a miss is %1, and %2 × %1 ≈ %3.</translation>
+    </message>
+    <message>
+        <source>%1 位的突发差错是 E(x) = x^i·B(x)，B(x) 的次数是 %2，小于检错的多项式 %3 的次数 %4，所以 B(x) 不是它的倍数，每个 %1 位突发差错都能检出。</source>
+        <translation>A %1-bit burst is E(x) = x^i·B(x) with B(x) of degree %2, below the degree %4 of the polynomial that catches errors, %3; so B(x) is no multiple of it, and every %1-bit burst is caught.</translation>
+    </message>
+    <message>
+        <source>x+1 整除 G(x)。奇数个位的差错 E(x) 在 x=1 处的值是 1，不可能是 G(x) 的倍数，所以总能检出。</source>
+        <translation>x+1 divides G(x). An error E(x) of an odd number of bits has the value 1 at x=1, so it cannot be a multiple of G(x): it is always caught.</translation>
+    </message>
+    <message>
+        <source>1 位差错 E(x) = x^i 不是 %1 的倍数（它不止一项），所以总能检出。</source>
+        <translation>A 1-bit error E(x) = x^i is no multiple of %1 (which has more than one term), so it is always caught.</translation>
+    </message>
+    <message>
+        <source>2 位差错 E(x) = x^i·(x^j+1) 漏检，要 j 是周期 %1 的倍数；%2 字节数据的帧只有 %3 位，j 最大 %4，小于周期，所以总能检出。</source>
+        <translation>A 2-bit error E(x) = x^i·(x^j+1) is missed only when j is a multiple of the period %1; a frame of %2 data bytes has %3 bits, so j is at most %4, below the period: it is always caught.</translation>
+    </message>
+    <message>
+        <source>在 %1 字节数据时帧的汉明距离是 %2：G(x) 在这个长度内没有少于 %2 项的倍数，所以少于 %2 位的差错都能检出。</source>
+        <translation>With %1 data bytes the frame&apos;s Hamming distance is %2: within this length G(x) has no multiple of fewer than %2 terms, so every error of fewer than %2 bits is caught.</translation>
+    </message>
+    <message>
+        <source>这个帧里没有哪 %1 位的余数能互相抵消：没有 %1 项的 G(x) 的倍数能放进 %2 位的帧。</source>
+        <translation>No %1 bits of this frame have remainders that cancel: no multiple of G(x) with %1 terms fits in a %2-bit frame.</translation>
     </message>
 </context>
 <context>
@@ -1562,10 +1545,6 @@ Save it to a text file instead?</translation>
         <translation>T[r] is register r after eight steps; the eight steps depend only on the register after CRC ^= Ch, so crc = T[crc ^ byte] does a byte&apos;s eight steps in one lookup.</translation>
     </message>
     <message>
-        <source>主窗口每发送一次或换一个生成多项式，追踪就从头开始。</source>
-        <translation>Each send of the main window, or another generator, starts the trace afresh.</translation>
-    </message>
-    <message>
         <source>接收端还没有帧：先在主窗口输入数据。</source>
         <translation>The receiver has no frame yet: type data in the main window first.</translation>
     </message>
@@ -1633,6 +1612,18 @@ Save it to a text file instead?</translation>
         <source>逐位追踪</source>
         <translation>Step through</translation>
     </message>
+    <message>
+        <source>主窗口发送了新的帧，追踪停在这一帧上——&lt;a href=&quot;take&quot;&gt;取用新帧&lt;/a&gt;</source>
+        <translation>A newer frame was sent; the trace stays on this one — &lt;a href=&quot;take&quot;&gt;take it&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>主窗口的数据变了，追踪停在原来的数据上——&lt;a href=&quot;take&quot;&gt;取用新数据&lt;/a&gt;</source>
+        <translation>The data changed; the trace stays on the old data — &lt;a href=&quot;take&quot;&gt;take the new data&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>走了一步之后，主窗口新发送的帧不会打断追踪；换一个生成多项式则从头开始。</source>
+        <translation>Once you step, new sends of the main window wait; another generator starts afresh.</translation>
+    </message>
 </context>
 <context>
     <name>ZoomChoice</name>
@@ -1643,6 +1634,10 @@ Save it to a text file instead?</translation>
     <message>
         <source>（下次启动时生效）</source>
         <translation>(from the next start)</translation>
+    </message>
+    <message>
+        <source>（现在 %1 %，所选的下次启动时生效）</source>
+        <translation>(now %1 %; the choice from the next start)</translation>
     </message>
 </context>
 <context>
@@ -1670,6 +1665,42 @@ Save it to a text file instead?</translation>
     <message>
         <source>随机差错%1(bit),第%2次计算。</source>
         <translation>random error %1 (bit), check no. %2.</translation>
+    </message>
+    <message>
+        <source>E(x) = Q(x)·G(x) + R(x)：</source>
+        <translation>E(x) = Q(x)·G(x) + R(x):</translation>
+    </message>
+    <message>
+        <source>余数为 0：E(x) 是 G(x) 的倍数。</source>
+        <translation>The remainder is 0: E(x) is a multiple of G(x).</translation>
+    </message>
+    <message>
+        <source>接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0，</source>
+        <translation>The receiver&apos;s remainder depends on E(x) only, so it is 0 as if undamaged:</translation>
+    </message>
+    <message>
+        <source>损坏的帧被当作正确的收下了。</source>
+        <translation>the damaged frame was accepted as correct.</translation>
+    </message>
+    <message>
+        <source>G(x) 含因子 x：接收端除的是 E(x)·x^8。</source>
+        <translation>G(x) has the factor x: the receiver divides E(x)·x^8.</translation>
+    </message>
+    <message>
+        <source>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x)：</source>
+        <translation>E(x)·x^8 = Q&apos;(x)·G(x) + R&apos;(x):</translation>
+    </message>
+    <message>
+        <source>余数为 0，所以损坏的帧被当作正确的收下了。</source>
+        <translation>The remainder is 0, so the damaged frame was accepted as correct.</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
     </message>
 </context>
 </TS>

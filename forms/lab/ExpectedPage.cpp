@@ -1,6 +1,7 @@
 #include "forms/lab/ExpectedPage.h"
 
 #include "controls/Fonts.h"
+#include "controls/Reflow.h"
 #include "core/EnglishArticle.h"
 #include "core/Hex.h"
 #include "forms/lab/LabText.h"
@@ -17,6 +18,7 @@ ExpectedPage::ExpectedPage(QWidget *parent)
     const QFont big = layoutFont(u"宋体"_s, 16, true);
     LabelExpected->setFont(big);
     LabelObserved->setFont(big);
+    reflowBelow(this, LayoutNumbers, 660); // the lab narrowed beside the main window
     connect(ButtonResetCounts, &QPushButton::clicked, this, &ExpectedPage::ButtonResetCountsClick);
 }
 
@@ -40,8 +42,7 @@ void ExpectedPage::showSetting(const LabSetting &s)
     const auto model = crc8::modelOf(s.error);
     QString errors = tr("无差错");
     if (model)
-        errors = model->kind == crc8::ErrorKind::Random ? tr("随机差错 %1 位").arg(model->bits)
-                                                       : tr("突发差错 %1 位").arg(model->bits);
+        errors = crc8::errorModelText(*model);
     const qsizetype frameBits = 8 * (s.data.size() + 1);
     // The same text twice: English has "an 8-bit frame" beside "a 32-bit frame".
     const QString setting = crc8::takesAn(std::uint64_t(frameBits))
@@ -76,9 +77,12 @@ void ExpectedPage::showSetting(const LabSetting &s)
 void ExpectedPage::showCounts()
 {
     if (m_expectation.state != crc8::Expectation::State::Exact) {
+        // Nothing is counted: no number, but the box says why instead of standing empty.
         setShown(LabelObserved, QString());
         setShown(LabelInterval, QString());
-        setShown(LabelSends, QString());
+        setShown(LabelSends, m_expectation.state == crc8::Expectation::State::NoErrors
+                                 ? tr("差错为“无”时帧不损坏，没有漏检可数：在主窗口选 1–12 位差错再发送。")
+                                 : tr("没有帧可发送。"));
         setShown(LabelVerdict, QString());
         return;
     }

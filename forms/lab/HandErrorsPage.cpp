@@ -1,12 +1,14 @@
 #include "forms/lab/HandErrorsPage.h"
 
 #include "controls/Fonts.h"
+#include "controls/Reflow.h"
 #include "core/CodePage.h"
 #include "core/Crc8.h"
 #include "core/Frame.h"
 #include "core/Hex.h"
 #include "core/MissExplanation.h"
 #include "core/Quiz.h"
+#include "forms/lab/LabText.h"
 
 #include <QAbstractListModel>
 #include <QEvent>
@@ -59,9 +61,10 @@ public:
             return {};
         const int p = m_positions[std::size_t(index.row())];
         const std::uint8_t r = (*m_remainders)[std::size_t(p)];
-        return HandErrorsPage::tr("左数第%1位  x^%2  余数 %3 = %4H")
-            .arg(p + 1, 4)
-            .arg(m_bits - 1 - p, -4)
+        // The receiver divides E(x)·x^8: the label says so, so that long division agrees.
+        return HandErrorsPage::tr("左数第%1位 %2 除以 G(x) 余 %3 = %4H")
+            .arg(p + 1, 3)
+            .arg(u"x^%1·x^8"_s.arg(m_bits - 1 - p), -9)
             .arg(bits8(r), hex2(r));
     }
 
@@ -84,6 +87,15 @@ HandErrorsPage::HandErrorsPage(QWidget *parent)
     LabelLampVerdict->setFont(layoutFont(u"Arial"_s, 16, true));
     ShapeLamp->setPenColor(palette().color(QPalette::Button));
     ScrollBits->setWidgetResizable(true);
+    // Texts that grow keep their room, so nothing below them moves under the mouse; the
+    // hunt's box holds a whole explanation.
+    lab::reserveLines(LabelFrame, 2);
+    lab::reserveLines(LabelVerdict, 3);
+    lab::reserveLines(LabelXor, 2);
+    lab::reserveLines(LabelChallenge, 2);
+    lab::reserveLines(TextExplain, 8);
+    reflowBelow(this, layoutBottom, 640); // the lab narrowed beside the main window
+    reflowBelow(this, layoutBits, 560);
 
     connect(Bits, &FrameBitsView::flipsChanged, this, &HandErrorsPage::showCheck);
     connect(Bits, &FrameBitsView::editFinished, this, &HandErrorsPage::editFinished);
@@ -310,21 +322,7 @@ void HandErrorsPage::explainFound(bool shown)
                           .arg(int(positions.size()))
                           .arg(m_distance)
                     : tr("找到了！第 %1 次尝试：这个 %2 位的差错接收端发现不了。").arg(m_tries).arg(int(positions.size())))
-          << tr("翻转的位：左数第 %1 位").arg(positionList(positions)) << QString()
-          << u"E(x) = "_s + e.errorPoly
-          << u"G(x) = "_s + e.generatorPoly + u"  ("_s + crc8::generatorText(m_generator) + u')' << QString()
-          << tr("E(x) = Q(x)·G(x) + R(x)：") << u"Q(x) = "_s + e.quotientPoly << u"R(x) = "_s + e.remainderPoly;
-    if (e.remainderPoly == u"0"_s) {
-        lines << QString() << u"E(x) = (%1)·(%2)"_s.arg(e.quotientPoly, e.generatorPoly)
-              << tr("余数为 0：E(x) 是 G(x) 的倍数。接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0。");
-    }
-    if (e.generatorHasX) {
-        lines << QString() << tr("G(x) 含因子 x：接收端除的是 E(x)·x^8。")
-              << tr("E(x)·x^8 = Q'(x)·G(x) + R'(x)：") << u"Q'(x) = "_s + e.shiftedQuotientPoly
-              << u"R'(x) = "_s + e.shiftedRemainderPoly;
-        if (e.shiftedRemainderPoly == u"0"_s)
-            lines << tr("余数为 0，所以损坏的帧被当作正确的收下了。");
-    }
+          << tr("翻转的位：左数第 %1 位").arg(positionList(positions)) << QString() << crc8::divisionLines(e, m_generator);
     TextExplain->setPlainText(lines.join(u'\n'));
 }
 

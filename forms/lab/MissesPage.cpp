@@ -183,6 +183,8 @@ void MissesPage::explain()
     if (serial == 0 && !CheckFollow->isChecked() && m_explained != 0 && m_explained != ~0ull)
         return;
     m_explained = serial;
+    // The hint is a sentence and wraps; the explanation's bit rows must not.
+    TextExplain->setLineWrapMode(serial ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     TextExplain->setPlainText(serial ? explanationText(m_misses->log(), m_misses->logIndex(row)) : explanationText());
 }
 
@@ -209,23 +211,7 @@ QString MissesPage::explanationText(const crc8::MissLog &log, qsizetype i)
         tr("差错图样  E = 发送的帧 XOR 接收的帧"),
         u"          "_s + e.errorBits,
         QString(),
-        u"E(x) = "_s + e.errorPoly,
-        u"G(x) = "_s + e.generatorPoly + u"  ("_s + crc8::generatorText(m.generator) + u')',
-        QString(),
-        tr("E(x) = Q(x)·G(x) + R(x)："),
-        u"Q(x) = "_s + e.quotientPoly,
-        u"R(x) = "_s + e.remainderPoly,
     };
-    if (e.remainderPoly == u"0"_s) {
-        lines << QString() << u"E(x) = (%1)·(%2)"_s.arg(e.quotientPoly, e.generatorPoly)
-              << tr("余数为 0：E(x) 是 G(x) 的倍数。") << tr("接收端的余数只取决于 E(x)，所以它与未损坏的帧一样是 0，")
-              << tr("损坏的帧被当作正确的收下了。");
-    }
-    if (e.generatorHasX) {
-        lines << QString() << tr("G(x) 含因子 x：接收端除的是 E(x)·x^8。") << tr("E(x)·x^8 = Q'(x)·G(x) + R'(x)：")
-              << u"Q'(x) = "_s + e.shiftedQuotientPoly << u"R'(x) = "_s + e.shiftedRemainderPoly;
-        if (e.shiftedRemainderPoly == u"0"_s)
-            lines << tr("余数为 0，所以损坏的帧被当作正确的收下了。");
-    }
+    lines << crc8::divisionLines(e, m.generator);
     return lines.join(u'\n');
 }

@@ -4,7 +4,8 @@
 // to send with its own setting, and frameSent() brings the outcome, set against the
 // exact chance of a miss for that setting. A running score (right calls and the Brier
 // score against always saying "caught") and questions from the theory, drawn for the
-// current word and data length.
+// current word and data length, every kind once before any comes again (their words are
+// in forms/lab/QuizText).
 //
 // The page changes nothing of the main window: it only presses its Send through the
 // LabLink, and it draws its questions from a random source of its own, so the channel's
@@ -17,6 +18,7 @@
 #include "forms/lab/LabPage.h"
 
 #include "core/Quiz.h"
+#include "forms/lab/QuizText.h"
 #include "ui_PredictPage.h"
 
 #include <random>
@@ -36,12 +38,8 @@ public:
     // A new question of this kind for the current setting (the page draws one itself).
     void askQuestion(crc8::QuizKind kind);
 
-    // The question's text, a choice's text and the explanation of its answer.
-    static QString questionText(const crc8::QuizQuestion &q);
-    static QString choiceText(const crc8::QuizQuestion &q, int index);
-    static QString explanationText(const crc8::QuizQuestion &q);
-    // A chance as the page writes it: "1/128 (0.78125 %)", "≈ 0.3906 %", "0".
-    static QString chanceText(const crc8::Fraction &f);
+    // A chance as the page writes it (the words of the questions are QuizText's).
+    static QString chanceText(const crc8::Fraction &f) { return QuizText::chance(f); }
 
 public Q_SLOTS:
     void ButtonSendClick();
@@ -58,6 +56,7 @@ private:
     void showQuestion();
     void showSetting(const LabSetting &s);
     crc8::Fraction missChance(int generator, int dataBytes, const crc8::ErrorModel &m);
+    crc8::RandomFn randomFn();
 
     std::mt19937 m_random;
     bool m_waiting = false;
@@ -68,6 +67,7 @@ private:
     int m_tableBytes = 0;
     crc8::MissTable m_table;
 
+    crc8::QuizDeck m_deck; // every kind once before any comes again
     crc8::QuizQuestion m_question;
     bool m_answered = false;
     int m_asked = 0;

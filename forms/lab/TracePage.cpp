@@ -1,5 +1,6 @@
 #include "forms/lab/TracePage.h"
 
+#include "controls/Reflow.h"
 #include "core/Crc8.h"
 #include "core/Frame.h"
 #include "core/Hex.h"
@@ -7,6 +8,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QShortcut>
 #include <QTimer>
 
@@ -36,8 +38,41 @@ TracePage::TracePage(QWidget *parent) : LabPage(parent), m_run(new QTimer(this))
     // Two lines for what a step did, so the page does not jump as the text grows.
     LabelStep->setMinimumHeight(2 * LabelStep->fontMetrics().lineSpacing() + 4);
     LabelStep->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // One line, always in place, for a frame that waits: the page does not jump when it shows.
+    LabelNewer = new QLabel(this);
+    LabelNewer->setObjectName(u"LabelNewer"_s);
+    LabelNewer->setTextFormat(Qt::RichText);
+    LabelNewer->setMinimumHeight(LabelNewer->fontMetrics().lineSpacing() + 2);
+    LayoutPage->insertWidget(LayoutPage->indexOf(LabelStep), LabelNewer);
+    connect(LabelNewer, &QLabel::linkActivated, this, [this] {
+        takeNewer();
+        setFocus(Qt::MouseFocusReason);
+    });
     Splitter->setStretchFactor(0, 3);
     Splitter->setStretchFactor(1, 2);
+    reflowBelow(this, Splitter, 640); // the lab narrowed beside the main window
+    // Narrowed, the sender/receiver choice, Run and the speed take a row above the steps.
+    auto *narrowRow = new QHBoxLayout;
+    narrowRow->setSpacing(LayoutControls->spacing());
+    LayoutPage->insertLayout(0, narrowRow);
+    reflowBelow(this, 640, [this, narrowRow](bool narrow) {
+        QWidget *const first[] = {RadioSender, RadioReceiver};
+        QWidget *const last[] = {ButtonRun, SliderSpeed, LabelSpeed};
+        QBoxLayout *from = narrow ? LayoutControls : narrowRow;
+        QBoxLayout *to = narrow ? narrowRow : LayoutControls;
+        for (QWidget *w : first)
+            from->removeWidget(w);
+        for (QWidget *w : last)
+            from->removeWidget(w);
+        to->insertWidget(0, RadioReceiver);
+        to->insertWidget(0, RadioSender);
+        for (QWidget *w : last)
+            to->addWidget(w);
+        if (narrow)
+            narrowRow->addStretch();
+        else
+            delete narrowRow->takeAt(0); // the stretch, all that is left
+    });
 
     // The table: rows by the high digit of the index, columns by the low one.
     QStringList heads;
@@ -130,19 +165,37 @@ bool TracePage::showsReceiver() const { return RadioReceiver->isChecked(); }
 
 void TracePage::frameSent(const SendOutcome &outcome)
 {
-    // Kept only; refresh() starts the trace afresh, at most ten times a second.
+    // Kept only; refresh() decides, at most ten times a second.
     m_received = outcome.received;
-    ++m_sends;
 }
 
 void TracePage::refresh(const LabSetting &setting)
 {
     const bool first = !m_haveSetting;
-    const bool changed = setting.generator != m_setting.generator || setting.data != m_setting.data;
+    const bool wordChanged = setting.generator != m_setting.generator;
     m_setting = setting;
     m_haveSetting = true;
-    if (first || changed || m_sends != m_sendsTraced || tracedBytes() != m_tracedBytes)
+    // Once the student steps or runs, the frame is held: the newer one waits to be taken.
+    if (first || wordChanged || (!m_held && tracedBytes() != m_tracedBytes)) {
         rebuild();
+    } else if (m_newerWaiting != (tracedBytes() != m_tracedBytes)) {
+        m_newerWaiting = !m_newerWaiting;
+        showNewer();
+    }
+}
+
+void TracePage::takeNewer()
+{
+    if (m_haveSetting)
+        rebuild();
+}
+
+void TracePage::showNewer()
+{
+    LabelNewer->setText(!m_newerWaiting ? QString()
+                        : showsReceiver()
+                            ? tr("主窗口发送了新的帧，追踪停在这一帧上——<a href=\"take\">取用新帧</a>")
+                            : tr("主窗口的数据变了，追踪停在原来的数据上——<a href=\"take\">取用新数据</a>"));
 }
 
 QByteArray TracePage::tracedBytes() const
@@ -160,8 +213,10 @@ QByteArray TracePage::tracedBytes() const
 void TracePage::rebuild()
 {
     m_run->stop();
-    m_sendsTraced = m_sends;
     m_tracedBytes = tracedBytes();
+    m_newerWaiting = false;
+    m_held = false;
+    showNewer();
     m_trace = traceCrc(m_setting.generator, m_tracedBytes);
     Division->setDivision(m_trace.division, 8);
     for (int r = 0; r < 256; ++r)
@@ -169,7 +224,7 @@ void TracePage::rebuild()
                                                                : QString());
 
     const QString word = generatorText(m_setting.generator);
-    const QString follow = tr("主窗口每发送一次或换一个生成多项式，追踪就从头开始。");
+    const QString follow = tr("走了一步之后，主窗口新发送的帧不会打断追踪；换一个生成多项式则从头开始。");
     if (!m_trace.isValid()) {
         LabelSource->setText((showsReceiver() ? tr("接收端还没有帧：先在主窗口输入数据。")
                                               : tr("数据为空：先在主窗口输入数据。"))
@@ -193,11 +248,17 @@ void TracePage::moveTo(int position)
     showPosition();
 }
 
-void TracePage::stepBit() { moveTo(m_position + 1); }
-void TracePage::stepBack() { moveTo(m_position - 1); }
-void TracePage::stepByte() { moveTo(nextByteBoundary(m_trace, m_position)); }
-void TracePage::toStart() { moveTo(0); }
-void TracePage::toEnd() { moveTo(lastPosition()); }
+void TracePage::stepTo(int position)
+{
+    m_held = m_trace.isValid();
+    moveTo(position);
+}
+
+void TracePage::stepBit() { stepTo(m_position + 1); }
+void TracePage::stepBack() { stepTo(m_position - 1); }
+void TracePage::stepByte() { stepTo(nextByteBoundary(m_trace, m_position)); }
+void TracePage::toStart() { stepTo(0); }
+void TracePage::toEnd() { stepTo(lastPosition()); }
 
 void TracePage::toggleRun()
 {
@@ -210,6 +271,7 @@ void TracePage::toggleRun()
         toEnd();
         return;
     }
+    m_held = m_trace.isValid();
     if (m_position >= lastPosition())
         moveTo(0);
     const int rate = kRates[SliderSpeed->value()];

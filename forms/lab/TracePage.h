@@ -4,8 +4,10 @@
 // and the 256-entry table, all at the same step. Sender: the main window's data (the
 // last register is the CRC it appends). Receiver: the frame the receiver last got (the
 // last register is its remainder); before any send, the frame the current data would
-// make. A send or another generator word starts the trace afresh; the page never
-// changes what the main window does.
+// make. While the student steps or runs the trace it holds its frame: a newer frame (or,
+// for the sender, newer data) waits, and one line says so with a link that takes it; at
+// the start, before any step, the newest one is taken at once. Another generator word
+// starts the trace afresh. The page never changes what the main window does.
 //
 //   auto *page = new TracePage;
 //   page->setLink(&link);
@@ -16,6 +18,7 @@
 #include "core/Trace.h"
 #include "ui_TracePage.h"
 
+class QLabel;
 class QTimer;
 
 class TracePage : public LabPage, public Ui::TracePage
@@ -33,6 +36,8 @@ public:
     int lastPosition() const { return crc8::positionCount(m_trace) - 1; }
     bool running() const;
     bool showsReceiver() const;
+    // A newer frame (or data) than the one traced, held back while the student steps.
+    bool newerWaiting() const { return m_newerWaiting; }
 
     // Steps per second at each mark of the speed slider; the last mark runs to the end at once.
     static constexpr int kRates[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
@@ -45,6 +50,8 @@ public Q_SLOTS:
     void toStart();
     void toEnd();
     void toggleRun();
+    // Starts the trace afresh on the newest frame, as the page's link does.
+    void takeNewer();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,19 +59,22 @@ protected:
 private:
     void rebuild();
     void moveTo(int position);
+    void stepTo(int position); // a move of the student's: it holds the frame
     void showPosition();
     void showSpeed();
+    void showNewer();
     void runTick();
     QByteArray tracedBytes() const;
 
     LabSetting m_setting;
     bool m_haveSetting = false;
     QByteArray m_received;       // the frame of the last send, as the receiver got it
-    quint64 m_sends = 0;         // sends heard
-    quint64 m_sendsTraced = 0;   // sends the current trace has seen
     QByteArray m_tracedBytes;
     crc8::Trace m_trace;
     int m_position = 0;
+    bool m_held = false; // the student has stepped or run since the trace began
+    bool m_newerWaiting = false;
+    QLabel *LabelNewer = nullptr;
     QTimer *m_run;
     QStringList m_listing;
 };
