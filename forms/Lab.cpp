@@ -9,6 +9,7 @@
 #include "forms/lab/ExpectedPage.h"
 #include "forms/lab/HandErrorsPage.h"
 #include "forms/lab/MissesPage.h"
+#include "forms/lab/OtherCrcsPage.h"
 #include "forms/lab/PredictPage.h"
 #include "forms/lab/ProfilePage.h"
 #include "forms/lab/TracePage.h"
@@ -39,6 +40,7 @@ TFormLab::TFormLab(QWidget *owner)
     addPage(new HandErrorsPage);
     addPage(new PredictPage);
     addPage(new ComparePage);
+    addPage(new OtherCrcsPage);
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);

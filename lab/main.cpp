@@ -5,6 +5,7 @@
 #include "lab/TraceCommand.h"
 #include "lab/HuntCommand.h"
 #include "lab/RankCommand.h"
+#include "lab/OtherCrcsCommands.h"
 
 using namespace crc8::lab;
 
@@ -36,5 +37,5 @@ int main(int argc, char *argv[])
                         "           [--format text|tsv]"),
          rankOptions(), rankCommand},
     };
-    return runLab(table, argc, argv);
+    return runLab(withOtherCrcs(table), argc, argv);
 }

@@ -1,0 +1,144 @@
+#include "forms/lab/WidthsChart.h"
+
+#include "lab/MissChart.h"
+
+#include <QCategoryAxis>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString powerOfTen(int e)
+{
+    if (e == 0)
+        return u"1"_s;
+    static const QString digits = u"⁰¹²³⁴⁵⁶⁷⁸⁹"_s;
+    QString exponent = e < 0 ? u"⁻"_s : QString();
+    for (const QChar c : QString::number(std::abs(e)))
+        exponent += digits[c.digitValue()];
+    return u"10"_s + exponent;
+}
+
+void hideFromLegend(QChart &chart, QAbstractSeries *series)
+{
+    for (QLegendMarker *m : chart.legend()->markers(series))
+        m->setVisible(false);
+}
+
+} // namespace
+
+QColor WidthsChart::colour(std::size_t index)
+{
+    static const QColor colours[] = {QColor(0xC0, 0x30, 0x30), QColor(0x1F, 0x5F, 0xBF), QColor(0x2E, 0x8B, 0x2E),
+                                     QColor(0x8E, 0x3C, 0xA8), QColor(0xD0, 0x80, 0x10)};
+    return colours[index % std::size(colours)];
+}
+
+std::unique_ptr<QChart> WidthsChart::chart(const std::vector<Curve> &curves, const QString &modelName, int mainDataBytes,
+                                           int payloadBytes)
+{
+    auto chart = std::make_unique<QChart>();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    chart->setTitle(tr("%1：漏检概率（实线，左轴）与汉明距离（虚线，右轴）").arg(modelName));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    double lowest = 1;
+    int highest = 2;
+    for (const auto &c : curves)
+        for (const auto &p : c.points) {
+            if (p.chance > 0)
+                lowest = std::min(lowest, p.chance);
+            highest = std::max(highest, p.distance);
+        }
+    const int lowDecade = std::min(-1, static_cast<int>(std::floor(std::log10(lowest))));
+    const double zeroRow = lowDecade - 1;
+
+    auto *x = new QLogValueAxis;
+    x->setBase(10);
+    x->setRange(1, payloadBytes * 1.2);
+    x->setLabelFormat(u"%g"_s);
+    x->setMinorTickCount(-1);
+    x->setTitleText(tr("数据字节数"));
+    x->setTitleFont(axisTitleFont(x->titleFont()));
+    chart->addAxis(x, Qt::AlignBottom);
+
+    auto *y = new QCategoryAxis;
+    y->setTitleText(tr("漏检概率"));
+    y->setTitleFont(axisTitleFont(y->titleFont()));
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    y->setRange(zeroRow - 0.5, 0.3);
+    y->append(u"0"_s, zeroRow);
+    const int step = lowDecade < -24 ? 4 : lowDecade < -12 ? 2 : 1; // a label every decade would crowd
+    for (int e = 0; e >= lowDecade; e -= step)
+        y->append(powerOfTen(e), e);
+    chart->addAxis(y, Qt::AlignLeft);
+
+    auto *d = new QValueAxis;
+    d->setTitleText(tr("汉明距离"));
+    d->setTitleFont(axisTitleFont(d->titleFont()));
+    d->setRange(0, highest + 1);
+    d->setTickType(QValueAxis::TicksDynamic);
+    d->setTickAnchor(0);
+    d->setTickInterval(1);
+    d->setLabelFormat(u"%d"_s);
+    d->setGridLineVisible(false);
+    chart->addAxis(d, Qt::AlignRight);
+
+    const auto attach = [&](QAbstractSeries *s, QAbstractAxis *vertical) {
+        chart->addSeries(s);
+        s->attachAxis(x);
+        s->attachAxis(vertical);
+    };
+    // The main window's length and the payload, as thin upright lines.
+    for (const int at : {mainDataBytes, payloadBytes}) {
+        if (at < 1)
+            continue;
+        auto *mark = new QLineSeries;
+        mark->setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+        mark->append(at, zeroRow - 0.5);
+        mark->append(at, 0.3);
+        attach(mark, y);
+        hideFromLegend(*chart, mark);
+    }
+
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const Curve &c = curves[i];
+        auto *line = new QLineSeries;
+        line->setName(c.name);
+        line->setPen(QPen(c.colour, 2));
+        auto *bounds = new QScatterSeries;
+        bounds->setMarkerSize(8);
+        bounds->setColor(Qt::white);
+        bounds->setBorderColor(c.colour);
+        auto *steps = new QLineSeries;
+        steps->setPen(QPen(c.colour, 1.5, Qt::DashLine));
+        const double lane = 0.08 * (static_cast<double>(i) - 2); // equal distances stay apart
+        for (std::size_t k = 0; k < c.points.size(); ++k) {
+            const Point &p = c.points[k];
+            const double v = p.chance > 0 ? std::log10(p.chance) : zeroRow + lane;
+            line->append(p.dataBytes, v);
+            if (!p.exact)
+                bounds->append(p.dataBytes, v);
+            if (k > 0)
+                steps->append(p.dataBytes, c.points[k - 1].distance + lane);
+            steps->append(p.dataBytes, p.distance + lane);
+        }
+        attach(line, y);
+        attach(bounds, y);
+        attach(steps, d);
+        hideFromLegend(*chart, bounds);
+        hideFromLegend(*chart, steps);
+    }
+    return chart;
+}
