@@ -414,9 +414,10 @@ void OtherCrcsPage::showWidths()
         status = tr("全部是精确值。");
     if (mainBytes < 1)
         status = tr("主窗口没有数据：表中只有 %1 字节的数值。").arg(m_payloadBytes) + u' ' + status;
-    lab::setShown(LabelWidthsStatus, status + u' ' + tr("模型：%1（主窗口的差错设置%2）。")
-                                                       .arg(modelName, m_setting.error.count < 1 ? tr("为“无”时用它")
-                                                                                                 : QString()));
+    lab::setShown(LabelWidthsStatus, status + u' ' +
+                                         (m_setting.error.count < 1
+                                              ? tr("模型：%1（主窗口的差错设置为“无”，用它代替）。").arg(modelName)
+                                              : tr("模型：%1，即主窗口的差错设置。").arg(modelName)));
     if (!running) {
         auto chart = WidthsChart::chart(curves, modelName, mainBytes, m_payloadBytes);
         QChart *old = m_chartView->chart();
