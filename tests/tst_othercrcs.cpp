@@ -56,20 +56,21 @@ void TestOtherCrcs::everyCrc8OfTheData()
     for (int r = 0; r < t->rowCount(); ++r) {
         const QString name = t->item(r, 0)->text();
         if (const CatalogueEntry *e = findAlgorithm(name.toStdString()))
-            QCOMPARE(t->item(r, 2)->text(), QString::fromStdString(hexOfWidth(e->check, 8)) + u'H'); // "123456789"
+            QCOMPARE(t->item(r, 1)->text(), QString::fromStdString(hexOfWidth(e->check, 8)) + u'H'); // "123456789"
         if (t->item(r, 0)->font().bold()) {
             ++marked;
             QVERIFY(r == 0 || name == QStringLiteral("CRC-8/SMBUS"));
         }
     }
     QCOMPARE(marked, 2);
-    QCOMPARE(t->item(0, 2)->text(), QStringLiteral("F4H"));
+    QCOMPARE(t->item(0, 1)->text(), QStringLiteral("F4H"));
     // Each difference has its reason.
     for (int r = 1; r < t->rowCount(); ++r) {
-        const QString name = t->item(r, 0)->text(), why = t->item(r, 3)->text();
+        const QString name = t->item(r, 0)->text(), why = t->item(r, 2)->text();
         if (name == QStringLiteral("CRC-8/ROHC")) { // 07, init FF, reflected
             QVERIFY(why.contains(QStringLiteral("FFH")));
             QVERIFY(!why.contains(QStringLiteral("多项式")));
+            QCOMPARE(why.count(u'\n'), 1); // one line for each difference
         }
         if (name == QStringLiteral("CRC-8/I-432-1")) // 07, final XOR 55
             QVERIFY(why.contains(QStringLiteral("55H")));

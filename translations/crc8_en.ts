@@ -752,10 +752,6 @@
         <translation>—</translation>
     </message>
     <message>
-        <source>多项式不同：另一种 CRC</source>
-        <translation>another poly: another CRC altogether</translation>
-    </message>
-    <message>
         <source>初值 %1 改变每个结果</source>
         <translation>init %1 changes every result</translation>
     </message>
@@ -868,18 +864,6 @@
         <translation>not computed</translation>
     </message>
     <message>
-        <source>本帧 %1 字节：漏检概率</source>
-        <translation>This frame, %1 bytes: miss chance</translation>
-    </message>
-    <message>
-        <source>%1 字节：漏检概率</source>
-        <translation>%1 bytes: miss chance</translation>
-    </message>
-    <message>
-        <source>%1 字节：汉明距离</source>
-        <translation>%1 bytes: distance</translation>
-    </message>
-    <message>
         <source>正在精确计数 32 位 CRC 的漏检差错…</source>
         <translation>Counting the 32-bit CRCs’ undetected errors exactly…</translation>
     </message>
@@ -906,6 +890,30 @@
     <message>
         <source>模型：%1，即主窗口的差错设置。</source>
         <translation>Model: %1, the main window’s error setting.</translation>
+    </message>
+    <message>
+        <source>多项式 %1：另一种 CRC</source>
+        <translation>poly %1: another CRC altogether</translation>
+    </message>
+    <message>
+        <source>本帧 %1 字节</source>
+        <translation>This frame, %1 bytes</translation>
+    </message>
+    <message>
+        <source>本帧</source>
+        <translation>This frame</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>miss chance</translation>
+    </message>
+    <message>
+        <source>汉明距离</source>
+        <translation>distance</translation>
     </message>
 </context>
 <context>
@@ -1894,10 +1902,6 @@ Save it to a text file instead?</translation>
     <message>
         <source>漏检概率</source>
         <translation>Miss chance</translation>
-    </message>
-    <message>
-        <source>汉明距离</source>
-        <translation>Hamming distance</translation>
     </message>
 </context>
 <context>

@@ -78,16 +78,21 @@ OtherCrcsPage::OtherCrcsPage(QWidget *parent) : LabPage(parent)
     TableCatalogue->verticalHeader()->setVisible(false);
     TableCatalogue->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TableCatalogue->horizontalHeader()->setStretchLastSection(true);
+    TableCatalogue->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TableWidths->verticalHeader()->setVisible(false);
     TableWidths->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     TableWidths->setRowCount(5);
-    TableWidths->setMaximumHeight(TableWidths->horizontalHeader()->sizeHint().height() +
-                                  5 * TableWidths->verticalHeader()->defaultSectionSize() + 4);
+    // Five compact rows, no more: the chart below takes the rest.
+    TableWidths->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TableWidths->verticalHeader()->setDefaultSectionSize(TableWidths->fontMetrics().height() + 6);
+    TableWidths->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableWidths->setFixedHeight(TableWidths->horizontalHeader()->sizeHint().height() +
+                                5 * TableWidths->verticalHeader()->defaultSectionSize() + 2 * TableWidths->frameWidth());
 
     m_chartView = new QChartView(TabWidths);
     m_chartView->setObjectName(u"ChartWidths"_s);
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(160);
+    m_chartView->setMinimumHeight(200);
     LayoutWidths->insertWidget(1, m_chartView, 1);
     ProgressWidths->setVisible(false);
     ButtonCancel->setVisible(false);
@@ -160,10 +165,12 @@ void OtherCrcsPage::showCatalogue()
         return tr("多项式 %1，初值 %2，%3，结果异或 %4")
             .arg(hexOf(p.poly, 8), hexOf(p.init, 8), p.refin ? tr("反射") : tr("不反射"), hexOf(p.xorout, 8));
     };
-    const auto fill = [&](int row, const QString &name, const CrcParams &p, const QString &reason, bool mark) {
-        const QStringList texts{name, paramsText(p), hexOf(crcOf(p, data), 8), reason};
+    // One line for each difference; the parameters in full on the name's tooltip.
+    const auto fill = [&](int row, const QString &name, const CrcParams &p, const QStringList &reasons, bool mark) {
+        const QStringList texts{name, hexOf(crcOf(p, data), 8), reasons.join(u'\n')};
         for (int c = 0; c < texts.size(); ++c) {
             QTableWidgetItem *item = cell(texts[c]);
+            item->setToolTip(paramsText(p));
             if (mark) {
                 QFont f = item->font();
                 f.setBold(true);
@@ -173,12 +180,12 @@ void OtherCrcsPage::showCatalogue()
             TableCatalogue->setItem(row, c, item);
         }
     };
-    fill(0, tr("本程序（%1）").arg(crc8::generatorText(m_setting.generator)), ours, tr("—"), true);
+    fill(0, tr("本程序（%1）").arg(crc8::generatorText(m_setting.generator)), ours, {tr("—")}, true);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CrcParams &p = rows[i]->params;
         QStringList why;
         if (p.poly != ours.poly)
-            why << tr("多项式不同：另一种 CRC");
+            why << tr("多项式 %1：另一种 CRC").arg(hexOf(p.poly, 8));
         if (p.init != 0)
             why << tr("初值 %1 改变每个结果").arg(hexOf(p.init, 8));
         if (p.refin || p.refout)
@@ -186,8 +193,8 @@ void OtherCrcsPage::showCatalogue()
         if (p.xorout != 0)
             why << tr("结果异或 %1：翻转结果的位").arg(hexOf(p.xorout, 8));
         const bool same = p == ours;
-        fill(static_cast<int>(i) + 1, QString::fromLatin1(rows[i]->name), p,
-             same ? tr("与本程序相同") : why.join(tr("；")), same);
+        fill(static_cast<int>(i) + 1, QString::fromLatin1(rows[i]->name), p, same ? QStringList{tr("与本程序相同")} : why,
+             same);
     }
 }
 
@@ -398,10 +405,14 @@ void OtherCrcsPage::showWidths()
         }
         curves.push_back(std::move(curve));
     }
-    TableWidths->horizontalHeaderItem(1)->setText(mainBytes > 0 ? tr("本帧 %1 字节：漏检概率").arg(mainBytes)
-                                                                : tr("本帧：漏检概率"));
-    TableWidths->horizontalHeaderItem(3)->setText(tr("%1 字节：漏检概率").arg(m_payloadBytes));
-    TableWidths->horizontalHeaderItem(4)->setText(tr("%1 字节：汉明距离").arg(m_payloadBytes));
+    // Two lines a header: the length, then the figure.
+    const QString here = mainBytes > 0 ? tr("本帧 %1 字节").arg(mainBytes) : tr("本帧");
+    const QString payload = tr("%1 字节").arg(m_payloadBytes);
+    const QStringList headers{tr("CRC"), here + u'\n' + tr("漏检概率"), here + u'\n' + tr("汉明距离"),
+                              payload + u'\n' + tr("漏检概率"), payload + u'\n' + tr("汉明距离")};
+    TableWidths->setHorizontalHeaderLabels(headers);
+    TableWidths->setFixedHeight(TableWidths->horizontalHeader()->sizeHint().height() +
+                                5 * TableWidths->verticalHeader()->defaultSectionSize() + 2 * TableWidths->frameWidth());
 
     QString status;
     if (running)

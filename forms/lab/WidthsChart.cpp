@@ -79,13 +79,16 @@ std::unique_ptr<QChart> WidthsChart::chart(const std::vector<Curve> &curves, con
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     y->setRange(zeroRow - 0.5, 0.3);
     y->append(u"0"_s, zeroRow);
-    const int step = lowDecade < -24 ? 4 : lowDecade < -12 ? 2 : 1; // a label every decade would crowd
+    const int step = std::max(1, (-lowDecade + 4) / 5); // about five labels: a short chart stays legible
+    std::vector<int> decades; // a category axis takes its labels in increasing order
     for (int e = 0; e >= lowDecade; e -= step)
+        decades.insert(decades.begin(), e);
+    for (const int e : decades)
         y->append(powerOfTen(e), e);
     chart->addAxis(y, Qt::AlignLeft);
 
     auto *d = new QValueAxis;
-    d->setTitleText(tr("汉明距离"));
+    d->setTitleText(u"d"_s); // the chart's title names it
     d->setTitleFont(axisTitleFont(d->titleFont()));
     d->setRange(0, highest + 1);
     d->setTickType(QValueAxis::TicksDynamic);
