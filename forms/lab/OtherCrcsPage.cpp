@@ -92,7 +92,7 @@ OtherCrcsPage::OtherCrcsPage(QWidget *parent) : LabPage(parent)
     m_chartView = new QChartView(TabWidths);
     m_chartView->setObjectName(u"ChartWidths"_s);
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(200);
+    m_chartView->setMinimumHeight(120);
     LayoutWidths->insertWidget(1, m_chartView, 1);
     ProgressWidths->setVisible(false);
     ButtonCancel->setVisible(false);
