@@ -89,8 +89,9 @@ int main(int argc, char **argv)
     const Cost link = median(runs, [&] {
         g_sink = BlockCRC(mb.data(), static_cast<std::int32_t>(mb.size()), [] { return kGen107; });
     });
-    const auto mbps = [](const Cost &c) { return 1.0 / (c.wallMs / 1e3); };
-    std::printf("1 MB: CRC-32 table %.0f MB/s, CRC-8 table %.0f MB/s, the link's engine %.0f MB/s\n", mbps(wide),
+    // By CPU time: on a shared machine the clock counts other people's work too.
+    const auto mbps = [](const Cost &c) { return 1.0 / (std::max(c.cpuMs, 0.001) / 1e3); };
+    std::printf("1 MB (by CPU time): CRC-32 table %.0f MB/s, CRC-8 table %.0f MB/s, the link's engine %.0f MB/s\n", mbps(wide),
                 mbps(narrow), mbps(link));
     std::printf("ratio CRC-32 table / the link's engine: %.1f; CRC-32 table / CRC-8 table: %.2f\n",
                 mbps(wide) / mbps(link), mbps(wide) / mbps(narrow));

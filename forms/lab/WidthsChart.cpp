@@ -8,7 +8,6 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QScatterSeries>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -87,14 +86,13 @@ std::unique_ptr<QChart> WidthsChart::chart(const std::vector<Curve> &curves, con
         y->append(powerOfTen(e), e);
     chart->addAxis(y, Qt::AlignLeft);
 
-    auto *d = new QValueAxis;
-    d->setTitleText(u"d"_s); // the chart's title names it
+    auto *d = new QCategoryAxis; // labelled on the distances themselves, as the left axis
+    d->setTitleText(u"d"_s);     // the chart's title names it
     d->setTitleFont(axisTitleFont(d->titleFont()));
+    d->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     d->setRange(0, highest + 1);
-    d->setTickType(QValueAxis::TicksDynamic);
-    d->setTickAnchor(0);
-    d->setTickInterval(1);
-    d->setLabelFormat(u"%d"_s);
+    for (int v = 0; v <= highest; v += highest > 4 ? 2 : 1)
+        d->append(QString::number(v), v);
     d->setGridLineVisible(false);
     chart->addAxis(d, Qt::AlignRight);
 
