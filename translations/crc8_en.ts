@@ -39,6 +39,10 @@
         <source>汉明距离（每个少于 d 位的差错都能检出）</source>
         <translation>Hamming distance (every error of fewer than d bits is caught)</translation>
     </message>
+    <message>
+        <source>%1（与 %2 相同）</source>
+        <translation>%1, same as %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>
@@ -914,6 +918,14 @@
     <message>
         <source>汉明距离</source>
         <translation>distance</translation>
+    </message>
+    <message>
+        <source>%1：漏检概率（实线，左轴）与汉明距离（虚线，右轴）</source>
+        <translation>%1: miss chance (solid, left) and Hamming distance (dashed, right)</translation>
+    </message>
+    <message>
+        <source>数据字节数</source>
+        <translation>Data bytes</translation>
     </message>
 </context>
 <context>
@@ -1887,21 +1899,6 @@ Save it to a text file instead?</translation>
     <message>
         <source>逐位追踪</source>
         <translation>Step through</translation>
-    </message>
-</context>
-<context>
-    <name>WidthsChart</name>
-    <message>
-        <source>%1：漏检概率（实线，左轴）与汉明距离（虚线，右轴）</source>
-        <translation>%1: miss chance (solid, left) and Hamming distance (dashed, right)</translation>
-    </message>
-    <message>
-        <source>数据字节数</source>
-        <translation>Data bytes</translation>
-    </message>
-    <message>
-        <source>漏检概率</source>
-        <translation>Miss chance</translation>
     </message>
 </context>
 <context>

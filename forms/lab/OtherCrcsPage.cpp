@@ -1,9 +1,9 @@
 #include "forms/lab/OtherCrcsPage.h"
 
+#include "chart/WidthsChart.h"
 #include "core/CrcCatalogue.h"
 #include "core/Hex.h"
 #include "forms/lab/LabText.h"
-#include "forms/lab/WidthsChart.h"
 
 #include <QChartView>
 #include <QHeaderView>
@@ -377,7 +377,7 @@ void OtherCrcsPage::showWidths()
         return (t->distanceAtLeast ? u"≥"_s : QString()) + QString::number(t->distance);
     };
 
-    std::vector<WidthsChart::Curve> curves;
+    std::vector<chart::WidthsChart::Curve> curves;
     const auto gens = compared(m_setting.generator);
     for (std::size_t i = 0; i < gens.size(); ++i) {
         const Compared &g = gens[i];
@@ -391,10 +391,10 @@ void OtherCrcsPage::showWidths()
         for (int c = 0; c < texts.size(); ++c) {
             QTableWidgetItem *item = cell(texts[c]);
             if (c == 0)
-                item->setForeground(WidthsChart::colour(i));
+                item->setForeground(chart::WidthsChart::colour(i));
             TableWidths->setItem(static_cast<int>(i), c, item);
         }
-        WidthsChart::Curve curve{name, WidthsChart::colour(i), {}};
+        chart::WidthsChart::Curve curve{name, chart::WidthsChart::colour(i), {}};
         for (const int bytes : chartLengths(mainBytes, m_payloadBytes)) {
             const auto it = m_tables.find({g.width, g.poly, bytes});
             if (it == m_tables.end())
@@ -430,9 +430,11 @@ void OtherCrcsPage::showWidths()
                                               ? tr("模型：%1（主窗口的差错设置为“无”，用它代替）。").arg(modelName)
                                               : tr("模型：%1，即主窗口的差错设置。").arg(modelName)));
     if (!running) {
-        auto chart = WidthsChart::chart(curves, modelName, mainBytes, m_payloadBytes);
+        const chart::WidthsChart::Texts texts{tr("%1：漏检概率（实线，左轴）与汉明距离（虚线，右轴）").arg(modelName),
+                                              tr("数据字节数"), tr("漏检概率")};
+        auto drawn = chart::WidthsChart::chart(curves, texts, mainBytes, m_payloadBytes);
         QChart *old = m_chartView->chart();
-        m_chartView->setChart(chart.release());
+        m_chartView->setChart(drawn.release());
         delete old;
     }
 }

@@ -5,18 +5,25 @@
 // Hamming distance (dashed, right axis). A chance that is only bounded is drawn as a
 // hollow marker at the bound.
 //
-//   auto chart = WidthsChart::chart(curves, tr("随机差错 4 位"), 3);
+//   auto c = chart::WidthsChart::chart(curves, {title, length, probability}, 3, 1500);
 #include <QChart>
 #include <QColor>
-#include <QCoreApplication>
+#include <QString>
 
 #include <memory>
 #include <vector>
 
+namespace chart {
+
 class WidthsChart
 {
-    Q_DECLARE_TR_FUNCTIONS(WidthsChart)
 public:
+    // The texts it shows; the page passes them translated.
+    struct Texts {
+        QString title;
+        QString length = QStringLiteral("Data bytes");
+        QString probability = QStringLiteral("Miss chance");
+    };
     struct Point {
         double dataBytes = 1;
         double chance = 0;     // 0: nothing of the model passes
@@ -30,6 +37,8 @@ public:
         std::vector<Point> points; // in increasing length
     };
     static QColor colour(std::size_t index);
-    static std::unique_ptr<QChart> chart(const std::vector<Curve> &curves, const QString &modelName, int mainDataBytes,
+    static std::unique_ptr<QChart> chart(const std::vector<Curve> &curves, const Texts &texts, int mainDataBytes,
                                          int payloadBytes);
 };
+
+} // namespace chart

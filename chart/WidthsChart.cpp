@@ -1,9 +1,8 @@
-#include "forms/lab/WidthsChart.h"
+#include "chart/WidthsChart.h"
 
-#include "lab/MissChart.h"
+#include "chart/ChartStyle.h"
 
 #include <QCategoryAxis>
-#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -16,17 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString powerOfTen(int e)
-{
-    if (e == 0)
-        return u"1"_s;
-    static const QString digits = u"⁰¹²³⁴⁵⁶⁷⁸⁹"_s;
-    QString exponent = e < 0 ? u"⁻"_s : QString();
-    for (const QChar c : QString::number(std::abs(e)))
-        exponent += digits[c.digitValue()];
-    return u"10"_s + exponent;
-}
-
 void hideFromLegend(QChart &chart, QAbstractSeries *series)
 {
     for (QLegendMarker *m : chart.legend()->markers(series))
@@ -35,21 +23,20 @@ void hideFromLegend(QChart &chart, QAbstractSeries *series)
 
 } // namespace
 
+namespace chart {
+
+// The lab's palette, and a fifth colour for the fifth CRC.
 QColor WidthsChart::colour(std::size_t index)
 {
-    static const QColor colours[] = {QColor(0xC0, 0x30, 0x30), QColor(0x1F, 0x5F, 0xBF), QColor(0x2E, 0x8B, 0x2E),
-                                     QColor(0x8E, 0x3C, 0xA8), QColor(0xD0, 0x80, 0x10)};
-    return colours[index % std::size(colours)];
+    return index % 5 == 4 ? QColor(0x10, 0x90, 0x90) : ::chart::colour(index % 5);
 }
 
-std::unique_ptr<QChart> WidthsChart::chart(const std::vector<Curve> &curves, const QString &modelName, int mainDataBytes,
+std::unique_ptr<QChart> WidthsChart::chart(const std::vector<Curve> &curves, const Texts &texts, int mainDataBytes,
                                            int payloadBytes)
 {
     auto chart = std::make_unique<QChart>();
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
-    chart->setTitle(tr("%1：漏检概率（实线，左轴）与汉明距离（虚线，右轴）").arg(modelName));
+    compact(*chart);
+    chart->setTitle(texts.title);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     double lowest = 1;
@@ -68,12 +55,12 @@ std::unique_ptr<QChart> WidthsChart::chart(const std::vector<Curve> &curves, con
     x->setRange(1, payloadBytes * 1.2);
     x->setLabelFormat(u"%g"_s);
     x->setMinorTickCount(-1);
-    x->setTitleText(tr("数据字节数"));
+    x->setTitleText(texts.length);
     x->setTitleFont(axisTitleFont(x->titleFont()));
     chart->addAxis(x, Qt::AlignBottom);
 
     auto *y = new QCategoryAxis;
-    y->setTitleText(tr("漏检概率"));
+    y->setTitleText(texts.probability);
     y->setTitleFont(axisTitleFont(y->titleFont()));
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     y->setRange(zeroRow - 0.5, 0.3);
@@ -143,3 +130,5 @@ std::unique_ptr<QChart> WidthsChart::chart(const std::vector<Curve> &curves, con
     }
     return chart;
 }
+
+} // namespace chart
