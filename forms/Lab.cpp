@@ -9,6 +9,7 @@
 #include "forms/lab/ExpectedPage.h"
 #include "forms/lab/HandErrorsPage.h"
 #include "forms/lab/MissesPage.h"
+#include "forms/lab/OtherCrcsPage.h"
 #include "forms/lab/PredictPage.h"
 #include "forms/lab/ProfilePage.h"
 #include "forms/lab/TracePage.h"
@@ -82,6 +83,7 @@ TFormLab::TFormLab(QWidget *owner, LabState *state)
     addPage<HandErrorsPage>("亲手制造差错");
     addPage<PredictPage>("先预测再发送");
     addPage<ComparePage>("生成多项式对比");
+    addPage<OtherCrcsPage>("其他 CRC");
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);

@@ -6,6 +6,7 @@
 #include "lab/HuntCommand.h"
 #include "lab/RankCommand.h"
 #include "lab/SheetCommand.h"
+#include "lab/OtherCrcsCommands.h"
 
 using namespace crc8::lab;
 
@@ -44,5 +45,5 @@ int main(int argc, char *argv[])
         {QStringLiteral("mark"), QStringLiteral("students' reports on a lesson sheet, marked afresh"),
          QStringLiteral("crc8-lab mark SHEET REPORT... [--format text|csv|tsv]"), {o.format}, markCommand, -1},
     };
-    return runLab(table, argc, argv);
+    return runLab(withOtherCrcs(table), argc, argv);
 }

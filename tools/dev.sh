@@ -16,6 +16,10 @@ PACKAGES+=(ninja-build desktop-file-utils appstream dpkg-dev file)
 PACKAGES+=(qt6-l10n-tools qt6-tools-dev)
 # Qt's own texts (file dialogs, message box buttons, menus) in Chinese.
 PACKAGES+=(qt6-translations-l10n)
+# The screenshots of tools/screenshot.sh: clicks and captures under Xvfb.
+PACKAGES+=(xdotool imagemagick)
+# Exact big integers for the counts of the wider CRCs.
+PACKAGES+=(libgmp-dev)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 PACKAGES+=(clang libclang-rt-14-dev)
 

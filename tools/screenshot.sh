@@ -27,6 +27,11 @@
 #                flipped (G(x) itself, a miss) -> lab_hand.png; five predictions sent
 #                from the lab and a question answered -> lab_predict.png (the lab
 #                window alone)
+#   --other      the lab's page of other CRCs (its ninth tab), with 4 flipped bits: the
+#                catalogue's CRC-8s of the data with a calculator's value 24 typed in
+#                -> lab_other.png; the initial value on the frame -> lab_other_init.png;
+#                the widths side by side, once counted -> lab_other_widths.png (the lab
+#                window alone)
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
@@ -43,7 +48,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 compare=0 hunt=0 out="" lang="" zoom="" screen=""
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 compare=0 hunt=0 other=0 out="" lang="" zoom="" screen=""
 take=""
 for arg in "$@"; do
     if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
@@ -65,9 +70,10 @@ for arg in "$@"; do
         --trace) trace=1 ;;
         --compare) compare=1 ;;
         --hunt) hunt=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 compare=1 hunt=1 ;;
+        --other) other=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 compare=1 hunt=1 other=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,38p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,43p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -242,6 +248,29 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         clickin "$labname" "$caught" 155 0.3                          # "caught"
         for _ in 1 2 3 4 5; do clickin "$labname" 663 155 0.5; done   # Send, five times
         corner; sleep 1; labshot lab_predict
+        unmap "$labname"
+    fi
+    # The page of other CRCs: its tab is the lab's ninth (the Chinese tabs scroll to show
+    # it). Places by language, in the lab window at its first size.
+    if [[ $other -eq 1 ]]; then
+        click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))           # 4 flipped bits
+        click $((442 + 12)) $((76 + 12)); remap "$labname"            # the lab button
+        labwin=$(xdotool search --onlyvisible --name "$labname" | head -n1)
+        labshot() { import -window "$labwin" "$out/$1$suffix.png"; echo "$out/$1$suffix.png"; }
+        if [[ "$lang" == en ]]; then
+            clickin "$labname" 644 67                                 # every tab shows: its header
+        else
+            clickin "$labname" 718 67 0.3; clickin "$labname" 718 67 0.3 # the tabs scrolled to the end ...
+            clickin "$labname" 660 67                                 # ... and the last one's header
+        fi
+        field=498; [[ "$lang" == en ]] && field=482                   # the value field, by language
+        clickin "$labname" 350 "$field" 0.3
+        xdotool type --delay 20 '24'                                 # CRC-8/ROHC of "abc"
+        corner; sleep 1; labshot lab_other
+        inner="200 298"; [[ "$lang" == en ]] && inner="248 367"       # the page's own tabs
+        read -r initTab widthsTab <<<"$inner"
+        clickin "$labname" "$initTab" 104; corner; sleep 1; labshot lab_other_init
+        clickin "$labname" "$widthsTab" 104; corner; sleep 20; labshot lab_other_widths
         unmap "$labname"
     fi
     if [[ $own -eq 1 ]]; then

@@ -618,6 +618,273 @@
     </message>
 </context>
 <context>
+    <name>OtherCrcsPage</name>
+    <message>
+        <source>其他 CRC</source>
+        <translation>Other CRCs</translation>
+    </message>
+    <message>
+        <source>计算器为什么不同</source>
+        <translation>Why calculators differ</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>与本程序的不同</source>
+        <translation>Differs from this program by</translation>
+    </message>
+    <message>
+        <source>计算器给出的值：</source>
+        <translation>A calculator’s value:</translation>
+    </message>
+    <message>
+        <source>十六进制，如 F4</source>
+        <translation>hex, such as F4</translation>
+    </message>
+    <message>
+        <source>初值与结果异或</source>
+        <translation>Init and final XOR</translation>
+    </message>
+    <message>
+        <source>8、16、32 位</source>
+        <translation>8, 16, 32 bits</translation>
+    </message>
+    <message>
+        <source>本帧：漏检概率</source>
+        <translation>This frame: miss chance</translation>
+    </message>
+    <message>
+        <source>本帧：汉明距离</source>
+        <translation>This frame: distance</translation>
+    </message>
+    <message>
+        <source>1500 字节：漏检概率</source>
+        <translation>1500 bytes: miss chance</translation>
+    </message>
+    <message>
+        <source>1500 字节：汉明距离</source>
+        <translation>1500 bytes: distance</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>为什么真实的链路用 16 位和 32 位：每多一个校验位，一个长的随机差错漏过的机会就减半；而该长度上的汉明距离决定哪些少数几位的差错一定能检出。</source>
+        <translation>Why real links use 16 and 32 bits: every extra check bit halves the chance that a long random error slips through, and the distance at the length decides which few-bit errors are always caught.</translation>
+    </message>
+    <message>
+        <source>主窗口没有数据：在主窗口输入数据，这里就列出它在各种 CRC-8 下的值。</source>
+        <translation>The main window has no data: type some there, and its value under every CRC-8 is listed here.</translation>
+    </message>
+    <message>
+        <source>主窗口的数据 %1（%2 字节）在目录中每种 CRC-8 下的值。本程序：生成多项式 %3，初值 00H，不反射，结果不异或，CRC = %4。</source>
+        <translation>The main window’s data %1 (%2 bytes) under every CRC-8 of the catalogue. This program: generator %3, init 00H, no reflection, no final XOR, CRC = %4.</translation>
+    </message>
+    <message>
+        <source>多项式 %1，初值 %2，%3，结果异或 %4</source>
+        <translation>poly %1, init %2, %3, xorout %4</translation>
+    </message>
+    <message>
+        <source>反射</source>
+        <translation>reflected</translation>
+    </message>
+    <message>
+        <source>不反射</source>
+        <translation>not reflected</translation>
+    </message>
+    <message>
+        <source>本程序（%1）</source>
+        <translation>This program (%1)</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>初值 %1 改变每个结果</source>
+        <translation>init %1 changes every result</translation>
+    </message>
+    <message>
+        <source>反射：每个字节的位和结果的位都倒过来</source>
+        <translation>reflection reverses the bits of each byte and of the result</translation>
+    </message>
+    <message>
+        <source>结果异或 %1：翻转结果的位</source>
+        <translation>final XOR %1 flips bits of the result</translation>
+    </message>
+    <message>
+        <source>与本程序相同</source>
+        <translation>the same as this program</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>输入在线计算器对同样数据给出的十六进制值，这里找出哪些参数给出它。</source>
+        <translation>Type the hex value an online calculator gives for the same data, and the parameters that give it are found here.</translation>
+    </message>
+    <message>
+        <source>“%1”不是 8 位以内的十六进制数。</source>
+        <translation>“%1” is not a hex number of up to 8 digits.</translation>
+    </message>
+    <message>
+        <source>目录中的 CRC 和常见的 8 位参数都不给出 %1。计算器算的也许是别的字节：看看它把文本按哪种编码变成字节，是否多算了换行，或者输入的是十六进制还是文本。</source>
+        <translation>No catalogue CRC and no common 8-bit parameters give %1. The calculator may see other bytes: check how it encodes the text, whether it adds a line break, and whether it reads hex or text.</translation>
+    </message>
+    <message>
+        <source>宽 8 位，多项式 %1，初值 %2，%3，结果异或 %4</source>
+        <translation>width 8, poly %1, init %2, %3, xorout %4</translation>
+    </message>
+    <message>
+        <source>给出 %1 的参数：%2</source>
+        <translation>Parameters that give %1: %2</translation>
+    </message>
+    <message>
+        <source>主窗口没有数据：在主窗口输入数据，这里就用它来说明。</source>
+        <translation>The main window has no data: type some there, and it is used here.</translation>
+    </message>
+    <message>
+        <source>初值和结果异或改变每个 CRC，却不改变哪些差错能检出</source>
+        <translation>An initial value and a final XOR change every CRC, yet not which errors are caught</translation>
+    </message>
+    <message>
+        <source>你的数据 %1（%2 字节），生成多项式 %3；第二列是把第 1 位翻转之后的 CRC：</source>
+        <translation>Your data %1 (%2 bytes), generator %3; the second column is the CRC with the first bit flipped:</translation>
+    </message>
+    <message>
+        <source>原数据的 CRC</source>
+        <translation>CRC of the data</translation>
+    </message>
+    <message>
+        <source>翻转一位后的 CRC</source>
+        <translation>CRC, one bit flipped</translation>
+    </message>
+    <message>
+        <source>两者的异或</source>
+        <translation>XOR of the two</translation>
+    </message>
+    <message>
+        <source>初值 00H，结果不异或（本程序）</source>
+        <translation>init 00H, no final XOR (this program)</translation>
+    </message>
+    <message>
+        <source>初值 FFH</source>
+        <translation>init FFH</translation>
+    </message>
+    <message>
+        <source>结果异或 FFH</source>
+        <translation>final XOR FFH</translation>
+    </message>
+    <message>
+        <source>三行的异或完全相同：一个差错让 CRC 改变多少，只取决于差错本身，与初值和结果异或无关。在长度固定的帧上，初值只给每个 CRC 异或上同一个常数 %1（初值走过 %2 个字节后留下的余数），结果异或也只异或上一个常数。接收端比较的两个值都带着同一个常数，所以一个差错漏检，当且仅当它在本程序的 CRC-8 下也漏检。</source>
+        <translation>The three XORs are the same: how an error changes the CRC depends on the error alone, not on the init or the final XOR. On a frame of fixed length the init only XORs every CRC with one constant, %1 (what the init leaves after %2 bytes), and the final XOR only with another. The receiver compares two values that carry the same constant, so an error is missed exactly when this program’s CRC-8 misses it too.</translation>
+    </message>
+    <message>
+        <source>初值能检出的：帧前多出的零字节</source>
+        <translation>What an initial value does catch: zero bytes added in front</translation>
+    </message>
+    <message>
+        <source>帧</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>初值 00H</source>
+        <translation>init 00H</translation>
+    </message>
+    <message>
+        <source>初值为 0 时，寄存器读入开头的零字节后仍然是 0，所以帧前多出或丢掉零字节时 CRC 不变，接收端看不出来；初值 FFH 让寄存器一开始就不是 0，每个零字节都会改变它，这样的差错就能检出。它改变了帧的长度，所以不在上面“长度固定”的说法之内。</source>
+        <translation>With init 0 the register is still 0 after leading zero bytes, so zero bytes gained or lost in front leave the CRC as it was and the receiver cannot see them; init FFH starts the register away from 0, every zero byte changes it, and such an error is caught. It changes the frame’s length, so the fixed-length argument above does not cover it.</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
+    </message>
+    <message>
+        <source>计算中…</source>
+        <translation>computing…</translation>
+    </message>
+    <message>
+        <source>未算出</source>
+        <translation>not computed</translation>
+    </message>
+    <message>
+        <source>正在精确计数 32 位 CRC 的漏检差错…</source>
+        <translation>Counting the 32-bit CRCs’ undetected errors exactly…</translation>
+    </message>
+    <message>
+        <source>已取消：“未算出”的数值没有算。</source>
+        <translation>Cancelled: the figures marked “not computed” were not computed.</translation>
+    </message>
+    <message>
+        <source>“≤”是上界：32 位 CRC 的 5 位以上随机差错无法在合理时间内精确计数。其余都是精确值。</source>
+        <translation>“≤” is an upper bound: random errors of 5 bits or more cannot be counted exactly for 32-bit CRCs in reasonable time. Everything else is exact.</translation>
+    </message>
+    <message>
+        <source>全部是精确值。</source>
+        <translation>Every figure is exact.</translation>
+    </message>
+    <message>
+        <source>主窗口没有数据：表中只有 %1 字节的数值。</source>
+        <translation>The main window has no data: the table has the %1-byte figures only.</translation>
+    </message>
+    <message>
+        <source>模型：%1（主窗口的差错设置为“无”，用它代替）。</source>
+        <translation>Model: %1 (the main window sends no errors; this one stands in).</translation>
+    </message>
+    <message>
+        <source>模型：%1，即主窗口的差错设置。</source>
+        <translation>Model: %1, the main window’s error setting.</translation>
+    </message>
+    <message>
+        <source>多项式 %1：另一种 CRC</source>
+        <translation>poly %1: another CRC altogether</translation>
+    </message>
+    <message>
+        <source>本帧 %1 字节</source>
+        <translation>This frame, %1 bytes</translation>
+    </message>
+    <message>
+        <source>本帧</source>
+        <translation>This frame</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>miss chance</translation>
+    </message>
+    <message>
+        <source>汉明距离</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>%1：漏检概率（实线，左轴）与汉明距离（虚线，右轴）</source>
+        <translation>%1: miss chance (solid, left) and Hamming distance (dashed, right)</translation>
+    </message>
+    <message>
+        <source>数据字节数</source>
+        <translation>Data bytes</translation>
+    </message>
+</context>
+<context>
     <name>OwnFrameSwitch</name>
     <message>
         <source>数据为空：先在主窗口输入数据。</source>
