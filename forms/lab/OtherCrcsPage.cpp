@@ -63,7 +63,7 @@ struct Model {
     int bits = 4;
 };
 
-Model modelOf(const crc8::ErrorSetting &e)
+Model shownModel(const crc8::ErrorSetting &e)
 {
     if (e.count < 1)
         return {};
@@ -348,7 +348,7 @@ void OtherCrcsPage::showWidths()
     const bool running = m_computing;
     ProgressWidths->setVisible(running);
     ButtonCancel->setVisible(running);
-    const Model model = modelOf(m_setting.error);
+    const Model model = shownModel(m_setting.error);
     const QString modelName = model.burst ? tr("突发差错 %1 位").arg(model.bits) : tr("随机差错 %1 位").arg(model.bits);
     const int mainBytes = static_cast<int>(m_setting.data.size());
 
