@@ -5,6 +5,7 @@
 #include "lab/TraceCommand.h"
 #include "lab/HuntCommand.h"
 #include "lab/RankCommand.h"
+#include "lab/CodesCommand.h"
 
 using namespace crc8::lab;
 
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
          QStringLiteral("crc8-lab rank --data-bytes 3 [--kind random|burst] [--errors K | --worst] [--top N]\n"
                         "           [--format text|tsv]"),
          rankOptions(), rankCommand},
+        {QStringLiteral("codes"), QStringLiteral("parity, checksums and CRCs: the exact chance that each misses an error"), QStringLiteral("crc8-lab codes (--data TEXT | --frame HEX | --data-bytes D --random-data) [--kind random|burst]\n           [--errors K] [--codes LIST] [--format text|tsv]"), codesOptions(), codesCommand},
     };
     return runLab(table, argc, argv);
 }

@@ -18,6 +18,8 @@ PACKAGES+=(qt6-l10n-tools qt6-tools-dev)
 PACKAGES+=(qt6-translations-l10n)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 PACKAGES+=(clang libclang-rt-14-dev)
+# Exact counts of the lab's code comparison beyond 128 bits: GMP and its C++ classes.
+PACKAGES+=(libgmp-dev)
 
 install_missing() {
     local missing=()
