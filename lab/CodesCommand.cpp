@@ -104,8 +104,8 @@ std::vector<Listed> parseCodes(const QString &text)
             if (l.code == c)
                 throw ArgumentError{QStringLiteral("code %1 is listed twice").arg(shown(item))};
         QString label = QString::fromStdString(c.name());
-        if (hasWord)
-            label += u':' + QString::fromStdString(c.wordText()).chopped(1);
+        if (hasWord) // as the user writes it: crc8's 9-bit word, the wider ones without their top bit
+            label += u':' + QString::fromStdString(c.wordText()).chopped(1).mid(c.width == 8 ? 0 : 1);
         out.push_back({c, label});
     }
     return out;
@@ -141,10 +141,9 @@ QByteArray dataFromFrame(const QString &hex, const std::vector<Listed> &codes)
         referenceCrc(reinterpret_cast<const std::uint8_t *>(data.constData()), static_cast<std::size_t>(data.size()), word));
     if (static_cast<std::uint8_t>(frame.back()) != crc)
         throw ArgumentError{QStringLiteral("--frame ends in %1H, not in the CRC of its data for %2H (%3H)")
-                                .arg(static_cast<std::uint8_t>(frame.back()), 2, 16, QLatin1Char('0'))
-                                .arg(word, 3, 16)
-                                .arg(crc, 2, 16, QLatin1Char('0'))
-                                .toUpper()};
+                                .arg(QString::number(static_cast<std::uint8_t>(frame.back()), 16).rightJustified(2, u'0').toUpper(),
+                                     QString::number(word, 16).toUpper(),
+                                     QString::number(crc, 16).rightJustified(2, u'0').toUpper())};
     return data;
 }
 
