@@ -333,8 +333,9 @@ void fillFromPowerSums(ChanceTable &t, const PowerSums &s, int n, int signs)
 
 // ---- bursts ----
 
-// Passing inner patterns of a burst at every start (one start when `anyStart` holds),
-// with the actual contributions.
+// Passing inner patterns of a burst at every start (one start when `oneStart` holds:
+// parity's and a CRC's burst misses do not depend on where the burst lies), with the
+// actual contributions.
 Chance burstActual(const Group &g, const std::vector<std::uint32_t> &v, int n, bool oneStart)
 {
     const int bits = static_cast<int>(v.size());
@@ -362,17 +363,42 @@ Chance burstActual(const Group &g, const std::vector<std::uint32_t> &v, int n, b
 
 // Flips of the burst's bits with random signs: the weight of every pattern and sign
 // choice that passes, each unflipped inner bit counting twice (both its values), so
-// that all patterns share the denominator 2^(n-2) * 2^n.
-std::uint64_t signedBurstCount(const Group &g, const std::vector<std::uint32_t> &base, int i, std::uint32_t sum)
+// that all patterns share the denominator 2^(n-2) * 2^n. The two halves of the burst
+// are enumerated apart (3^6 choices each at most) and met by their sums.
+std::vector<std::pair<std::uint32_t, std::uint64_t>> halfSums(const Group &g, const std::vector<std::uint32_t> &base,
+                                                              int from, int to)
 {
     const int n = static_cast<int>(base.size());
-    if (i == n)
-        return sum == 0 ? 1 : 0;
-    const std::uint32_t x = base[static_cast<std::size_t>(i)];
-    std::uint64_t r = signedBurstCount(g, base, i + 1, g.add(sum, x)) + signedBurstCount(g, base, i + 1, g.add(sum, g.neg(x)));
-    if (i != 0 && i != n - 1)
-        r += 2 * signedBurstCount(g, base, i + 1, sum);
-    return r;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> cur{{0u, 1u}}, next;
+    for (int i = from; i < to; ++i) {
+        next.clear();
+        const std::uint32_t x = base[static_cast<std::size_t>(i)], minus = g.neg(x);
+        const bool inner = i != 0 && i != n - 1;
+        for (const auto &[sum, ways] : cur) {
+            next.emplace_back(g.add(sum, x), ways);
+            next.emplace_back(g.add(sum, minus), ways);
+            if (inner)
+                next.emplace_back(sum, 2 * ways);
+        }
+        std::swap(cur, next);
+    }
+    return cur;
+}
+
+std::uint64_t signedBurstCount(const Group &g, const std::vector<std::uint32_t> &base)
+{
+    const int n = static_cast<int>(base.size());
+    const auto front = halfSums(g, base, 0, n / 2);
+    auto back = halfSums(g, base, n / 2, n);
+    std::sort(back.begin(), back.end());
+    std::uint64_t total = 0;
+    for (const auto &[sum, ways] : front) {
+        const std::uint32_t want = g.neg(sum);
+        for (auto it = std::lower_bound(back.begin(), back.end(), std::pair<std::uint32_t, std::uint64_t>{want, 0});
+             it != back.end() && it->first == want; ++it)
+            total += ways * it->second;
+    }
+    return total;
 }
 
 Chance burstRandom(const Code &c, const Group &g, const std::vector<std::uint32_t> &base, int n)
@@ -391,14 +417,14 @@ Chance burstRandom(const Code &c, const Group &g, const std::vector<std::uint32_
             const int firstByte = s / 8;
             for (int i = 0; i < n; ++i) {
                 const int byte = (s + i) / 8;
-                const std::uint32_t a = key[static_cast<std::size_t>(i)] / 255u;
+                const std::uint32_t a = key[static_cast<std::size_t>(i)] >> 8;
                 const std::uint32_t rel = static_cast<std::uint32_t>((255 * 8 - (byte - firstByte)) % 255);
-                key[static_cast<std::size_t>(i)] = a * 255u + a * rel % 255u;
+                key[static_cast<std::size_t>(i)] = a << 8 | a * rel % 255u;
             }
         }
         auto it = memo.find(key);
         if (it == memo.end())
-            it = memo.emplace(key, signedBurstCount(g, key, 0, 0)).first;
+            it = memo.emplace(key, signedBurstCount(g, key)).first;
         passing += static_cast<unsigned long>(it->second);
     }
     const mpz_class total = mpz_class(bits - n + 1) * (mpz_class(1) << (2 * n - 2));
@@ -548,7 +574,7 @@ ChanceTable chances(const Code &c, const Codeword &w, DataModel model)
     for (int k = kMinBurst; k <= K; ++k)
         t.burst[static_cast<std::size_t>(k)] = model == DataModel::Random
             ? burstRandom(c, g, base, k)
-            : burstActual(g, actual, k, c.family == Family::Crc);
+            : burstActual(g, actual, k, !dependsOnData(c));
     return t;
 }
 

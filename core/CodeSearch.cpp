@@ -55,39 +55,30 @@ std::vector<int> smallestMiss(const Code &c, const Codeword &w)
         return {};
     std::vector<Pair> pairs;
     pairs.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(std::max(n - 1, 0)) / 2);
-    std::vector<int> best;
     for (int p = 0; p < n; ++p)
         for (int q = p + 1; q < n; ++q) {
             const std::uint32_t s = g.add(at(p), at(q));
             pairs.push_back({s, p, q});
             const auto [lo, hi] = singlesOf(g.neg(s));
             for (auto it = lo; it != hi; ++it)
-                if (it->p != p && it->p != q) {
-                    std::vector<int> e{p, q, it->p};
-                    std::sort(e.begin(), e.end());
-                    if (best.empty() || e < best)
-                        best = e;
-                    break;
-                }
+                if (it->p > q) // each 3-set once, at its first two positions
+                    return {p, q, it->p};
         }
-    if (!best.empty())
-        return best;
 
-    std::sort(pairs.begin(), pairs.end());
+    // Pairs in the order made (by first, then second position), each against the
+    // sorted list; the first 4-set found.
+    std::vector<Pair> sorted = pairs;
+    std::sort(sorted.begin(), sorted.end(), [](const Pair &a, const Pair &b) { return a.value < b.value; });
     for (const Pair &a : pairs) {
         const std::uint32_t want = g.neg(a.value);
-        auto it = std::lower_bound(pairs.begin(), pairs.end(), Pair{want, -1, -1});
-        for (; it != pairs.end() && it->value == want; ++it) {
-            if (it->p == a.p || it->p == a.q || it->q == a.p || it->q == a.q)
-                continue;
-            std::vector<int> e{a.p, a.q, it->p, it->q};
-            std::sort(e.begin(), e.end());
-            if (best.empty() || e < best)
-                best = e;
-            break;
-        }
+        auto it = std::lower_bound(sorted.begin(), sorted.end(), Pair{want, -1, -1},
+                                   [](const Pair &x, const Pair &y) { return x.value < y.value; });
+        for (; it != sorted.end() && it->value == want; ++it)
+            if (it->p > a.q) { // disjoint, and the 4-set met at its first pair
+                return {a.p, a.q, it->p, it->q};
+            }
     }
-    return best;
+    return {};
 }
 
 } // namespace crc8::codes

@@ -48,7 +48,7 @@ std::uint32_t contributionAt(const Code &c, const Group &g, const Codeword &w, i
     case Family::Fletcher16: {
         const std::uint32_t weight = static_cast<std::uint32_t>(static_cast<int>(w.bytes.size()) - byte) % 255u;
         const std::uint32_t a = (1u << bit) % 255u;
-        v = a * 255u + a * weight % 255u;
+        v = a << 8 | a * weight % 255u;
         break;
     }
     }
@@ -224,10 +224,16 @@ std::uint32_t Group::add(std::uint32_t a, std::uint32_t b) const
     switch (kind) {
     case Xor:
         return a ^ b;
-    case Mod:
-        return static_cast<std::uint32_t>((std::uint64_t{a} + b) % modulus);
-    case ModPair:
-        return ((a / modulus + b / modulus) % modulus) * modulus + (a % modulus + b % modulus) % modulus;
+    case Mod: {
+        const std::uint32_t s = a + b; // both below the modulus
+        return s >= modulus ? s - modulus : s;
+    }
+    case ModPair: {
+        std::uint32_t hi = (a >> 8) + (b >> 8), lo = (a & 0xFFu) + (b & 0xFFu);
+        hi = hi >= modulus ? hi - modulus : hi;
+        lo = lo >= modulus ? lo - modulus : lo;
+        return hi << 8 | lo;
+    }
     }
     return 0;
 }
@@ -240,8 +246,8 @@ std::uint32_t Group::neg(std::uint32_t a) const
     case Mod:
         return a == 0 ? 0 : modulus - a;
     case ModPair: {
-        const std::uint32_t hi = a / modulus, lo = a % modulus;
-        return (hi == 0 ? 0 : modulus - hi) * modulus + (lo == 0 ? 0 : modulus - lo);
+        const std::uint32_t hi = a >> 8, lo = a & 0xFFu;
+        return (hi == 0 ? 0 : modulus - hi) << 8 | (lo == 0 ? 0 : modulus - lo);
     }
     }
     return 0;
@@ -263,7 +269,7 @@ std::uint32_t Group::size() const
     case Mod:
         return modulus;
     case ModPair:
-        return modulus * modulus;
+        return 1u << 16;
     }
     return 0;
 }

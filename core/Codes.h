@@ -88,7 +88,7 @@ void flip(Codeword &w, int p);
 
 // The group in which a code's check adds up, and the contribution of every position.
 // Elements are packed into 32 bits: Z_2 for parity, Z_256, Z_65535, Z_255 x Z_255
-// (packed as 255 * a + b) and the XOR group of the CRC's width.
+// (packed as 256 a + b) and the XOR group of the CRC's width.
 struct Group {
     enum Kind { Xor, Mod, ModPair } kind = Xor;
     std::uint32_t modulus = 2; // Mod, ModPair: the modulus; Xor: 2^width (0 for 2^32)
