@@ -44,12 +44,16 @@ std::vector<int> smallestMiss(const Code &c, const Codeword &w)
                                 [](const Single &a, const Single &b) { return a.value < b.value; });
     };
 
-    for (int p = 0; p < n; ++p) {
-        const auto [lo, hi] = singlesOf(g.neg(at(p)));
-        for (auto it = lo; it != hi; ++it)
-            if (it->p > p)
-                return {p, it->p};
-    }
+    // Two flips that cancel in opposite directions first (a byte's bit up, another's
+    // down): the sums' classic blind spot. Then any pair, such as sum8's two top bits
+    // going up together (+128 + 128 = 256).
+    for (const bool opposite : {true, false})
+        for (int p = 0; p < n; ++p) {
+            const auto [lo, hi] = singlesOf(g.neg(at(p)));
+            for (auto it = lo; it != hi; ++it)
+                if (it->p > p && (!opposite || it->value != at(p)))
+                    return {p, it->p};
+        }
 
     if (n > kMaxSearchDataBits)
         return {};

@@ -8,7 +8,7 @@
 //   const auto c = crc8::codes::sum8();
 //   const auto w = crc8::codes::encode(c, bytes);          // "ab": 61 62
 //   const std::vector<int> e = crc8::codes::smallestMiss(c, w);
-//   // {6, 14}: bit 1 of "a" 1 -> 0 and of "b" 0 -> 1, the sum unchanged
+//   // {6, 14}: the bit worth 2 of "a" 0 -> 1 and of "b" 1 -> 0, the sum unchanged
 //
 // Weights 1 to 4, found as a single, a pair, a pair against a single, or two pairs with
 // opposite sums (sorted lists of up to N^2 / 2 pair sums): a few milliseconds for 167

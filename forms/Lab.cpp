@@ -4,6 +4,7 @@
 #include "controls/Placement.h"
 #include "forms/Settings.h"
 #include "forms/ZoomChoice.h"
+#include "forms/lab/CodesPage.h"
 #include "forms/lab/ComparePage.h"
 #include "forms/lab/ExperimentPage.h"
 #include "forms/lab/ExpectedPage.h"
@@ -39,6 +40,7 @@ TFormLab::TFormLab(QWidget *owner)
     addPage(new HandErrorsPage);
     addPage(new PredictPage);
     addPage(new ComparePage);
+    addPage(new CodesPage);
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);
