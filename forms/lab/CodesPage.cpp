@@ -154,6 +154,11 @@ void CodesPage::schedule(const LabSetting &s)
 {
     if (s.data.isEmpty() || s.data.size() > kMaxCodeDataBytes)
         return;
+    if (s.data.size() <= kAtOnceBytes && !m_watcher.isRunning()) {
+        m_computed = compute(s.data, s.generator);
+        shown();
+        return;
+    }
     if (m_watcher.isRunning()) {
         m_again = true;
         return;
@@ -165,12 +170,47 @@ void CodesPage::schedule(const LabSetting &s)
 void CodesPage::arrived()
 {
     m_computed = m_watcher.result();
-    m_shownError = {-1, crc8::ErrorKind::Random};
-    m_chartKind = -1;
-    fillFool();
+    shown();
     if (m_again)
         schedule(setting());
     refresh(setting());
+}
+
+void CodesPage::shown()
+{
+    m_shownError = {-1, crc8::ErrorKind::Random};
+    m_chartKind = -1;
+    fillFool();
+}
+
+// The inner tabs not on top keep the places of their first layout until shown; lay them
+// out at the size of the one on top, so that their texts are placed for the language
+// and the zoom in effect.
+void CodesPage::layOutInnerTabs()
+{
+    const QWidget *top = TabsCodes->currentWidget();
+    if (!top)
+        return;
+    for (int i = 0; i < TabsCodes->count(); ++i) {
+        QWidget *tab = TabsCodes->widget(i);
+        if (tab == top)
+            continue;
+        tab->setGeometry(top->geometry());
+        if (tab->layout())
+            tab->layout()->activate();
+    }
+}
+
+void CodesPage::resizeEvent(QResizeEvent *event)
+{
+    LabPage::resizeEvent(event);
+    layOutInnerTabs();
+}
+
+void CodesPage::showEvent(QShowEvent *event)
+{
+    LabPage::showEvent(event);
+    layOutInnerTabs();
 }
 
 void CodesPage::refresh(const LabSetting &s)

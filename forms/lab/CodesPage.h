@@ -9,7 +9,8 @@
 //   frame, shown bit by bit, whether the main window's CRC-8 catches the same flips,
 //   and a button that sends the frame so damaged through the main window's link.
 // The exact chances and the search take longer than a frame (up to a few hundred
-// milliseconds at 167 bytes), so they run on the thread pool once per data and word.
+// milliseconds at 167 bytes), so they run on the thread pool once per data and word;
+// data of up to kAtOnceBytes bytes (a few milliseconds) is computed at once.
 //
 //   auto *page = new CodesPage;
 //   page->setLink(&link);
@@ -44,12 +45,20 @@ public:
     const Computed &computed() const { return m_computed; }
     const crc8::codes::CodeTally &tally() const { return m_tally; }
 
+    static constexpr qsizetype kAtOnceBytes = 16;
+
 public Q_SLOTS:
     void ButtonResetCountsClick();
     void ButtonSendFoolClick();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     static Computed compute(QByteArray data, int word);
+    void shown();
+    void layOutInnerTabs();
     void schedule(const LabSetting &s);
     void arrived();
     void showSetting(const LabSetting &s);
