@@ -314,12 +314,36 @@ PowerSums xorPowerSums(const std::vector<std::uint32_t> &syn)
     return r;
 }
 
-void fillFromPowerSums(ChanceTable &t, const PowerSums &s, int n, int signs)
+// Every k-set (with every sign choice, for the random model) whose sum is 0, one by one.
+std::uint64_t enumerateZero(const Group &g, const std::vector<std::uint32_t> &v, bool signs, int from, int left,
+                            std::uint32_t sum)
 {
+    if (left == 0)
+        return sum == 0 ? 1 : 0;
+    std::uint64_t r = 0;
+    for (int p = from; p + left <= static_cast<int>(v.size()); ++p) {
+        const std::uint32_t x = v[static_cast<std::size_t>(p)];
+        r += enumerateZero(g, v, signs, p + 1, left - 1, g.add(sum, x));
+        if (signs)
+            r += enumerateZero(g, v, signs, p + 1, left - 1, g.add(sum, g.neg(x)));
+    }
+    return r;
+}
+
+// Short frames: counting one by one is exact and quick up to this many cases.
+constexpr unsigned long kEnumerateLimit = 4'000'000;
+
+void fillFromPowerSums(ChanceTable &t, const PowerSums &s, const Group &g, const std::vector<std::uint32_t> &v,
+                       int signs)
+{
+    const int n = static_cast<int>(v.size());
     for (int k = 1; k <= K; ++k) {
         const mpz_class total = binomial(n, k) * (mpz_class(1) << (signs ? k : 0));
         if (k <= 4) {
             t.random[static_cast<std::size_t>(k)] = fromCounts(big(s.zero[static_cast<std::size_t>(k)]), total);
+        } else if (total <= kEnumerateLimit) {
+            const std::uint64_t zero = enumerateZero(g, v, signs != 0, 0, k, 0);
+            t.random[static_cast<std::size_t>(k)] = fromCounts(mpz_class(static_cast<unsigned long>(zero)), total);
         } else {
             // P <= m / C(N - k + 2, 2); m counts signed pairs (4 patterns each) when signs.
             const mpz_class den = binomial(n - k + 2, 2) * (signs ? 4 : 1);
@@ -541,14 +565,10 @@ ChanceTable chances(const Code &c, const Codeword &w, DataModel model)
     case Family::Fletcher16: {
         std::vector<Terms> ys;
         ys.reserve(actual.size());
-        if (model == DataModel::Actual) {
-            for (const auto v : actual)
-                ys.push_back({{v, 1}});
-        } else {
-            for (const auto v : baseContributions(c, w))
-                ys.push_back({{v, 1}, {g.neg(v), 1}});
-        }
-        fillFromPowerSums(t, arrayPowerSums(g, ys), n, model == DataModel::Random);
+        const auto values = model == DataModel::Actual ? actual : baseContributions(c, w);
+        for (const auto v : values)
+            ys.push_back(model == DataModel::Actual ? Terms{{v, 1}} : Terms{{v, 1}, {g.neg(v), 1}});
+        fillFromPowerSums(t, arrayPowerSums(g, ys), g, values, model == DataModel::Random);
         break;
     }
     case Family::Crc: {
@@ -564,7 +584,7 @@ ChanceTable chances(const Code &c, const Codeword &w, DataModel model)
             for (int k = 1; k <= K; ++k)
                 t.random[static_cast<std::size_t>(k)] = fromCounts(zero[static_cast<std::size_t>(k)], binomial(n, k));
         } else {
-            fillFromPowerSums(t, xorPowerSums(actual), n, false);
+            fillFromPowerSums(t, xorPowerSums(actual), g, actual, false);
         }
         break;
     }

@@ -28,8 +28,9 @@
 //   Walsh-Hadamard transform of the remainders (MacWilliams over the 2^w dual words);
 //   the link's CRC-8 reuses core/MissProbability where its lengths reach;
 // - fletcher16 and 32-bit CRCs, k <= 4: Newton's identities over the power sums of
-//   the contributions, the pair sums counted in full (N^2 / 2 pairs). For k >= 5 no
-//   exact count is had in reasonable time; the table holds an upper bound then
+//   the contributions, the pair sums counted in full (N^2 / 2 pairs); k >= 5 one set
+//   at a time where there are at most 4 million (short frames). Beyond that no exact
+//   count is had in reasonable time; the table holds an upper bound then
 //   (exact == false): every passing k-set holds C(k, 2) pairs whose sum cancels the
 //   other k - 2 bits, so P <= m / C(N - k + 2, 2), m the most pairs sharing one sum;
 // - bursts: every start and every inner pattern in Gray-code order, one group addition

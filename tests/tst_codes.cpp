@@ -226,18 +226,27 @@ void TestCodes::randomModelAgainstBruteForce()
     }
 }
 
-// Where no exact count is made, the bound must lie above the truth.
+// Beyond 4 flipped bits fletcher16 and the 32-bit CRC are counted one set at a time
+// on short frames, and bounded above on longer ones: the count against the receiver,
+// the bound against the truth.
 void TestCodes::boundsHoldTheTruth()
 {
     for (const Code &c : {fletcher16(), crc(32, 0x04C11DB7)}) {
         const Codeword w = encode(c, bytes({0xB7}));
         const ChanceTable t = chances(c, w, DataModel::Actual);
-        const int k = 5;
         std::uint64_t passing = 0;
-        forEachSubset(w.bits, k, [&](std::span<const int> e) { passing += passesDamaged(c, w, e); });
-        const Chance &bound = t.random[k];
+        forEachSubset(w.bits, 5, [&](std::span<const int> e) { passing += passesDamaged(c, w, e); });
+        QCOMPARE(t.random[5], reducedChance(mpz_class(static_cast<unsigned long>(passing)), choose(w.bits, 5)));
+    }
+    for (const Code &c : {fletcher16(), crc(32, 0x04C11DB7)}) {
+        // 64 bits: C(64, 5) = 7.6 million sets, past the one-by-one count.
+        const Codeword w = encode(c, c.width == 32 ? bytes({0xB7, 0x00, 0xFF, 0x31}) : bytes({0xB7, 0x00, 0xFF, 0x31, 0x61, 0x62}));
+        const Chance bound = chances(c, w, DataModel::Actual).random[5];
         QVERIFY(!bound.exact);
-        QVERIFY2(mpz_class(static_cast<unsigned long>(passing)) * bound.den <= bound.num * choose(w.bits, k),
+        const auto v = contributions(c, w);
+        std::uint64_t passing = 0;
+        forEachSubset(w.bits, 5, [&](std::span<const int> e) { passing += missed(groupOf(c), v, e); });
+        QVERIFY2(mpz_class(static_cast<unsigned long>(passing)) * bound.den <= bound.num * choose(w.bits, 5),
                  c.name().c_str());
     }
 }

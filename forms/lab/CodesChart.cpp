@@ -108,6 +108,7 @@ std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::
     attach(zeroLine);
     hideFromLegend(*chart, zeroLine);
 
+    bool anyBound = false;
     for (std::size_t i = 0; i < codes.size() && i < tables.size(); ++i) {
         const QColor colour = CodesChart::colour(i);
         const QString name = QString::fromStdString(codes[i].name());
@@ -130,6 +131,7 @@ std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::
             const double p = c.value();
             const double at = p > 0 ? std::log10(p) : lane;
             (c.exact ? exact : bound)->append(k, at);
+            anyBound = anyBound || !c.exact;
             (c.exact ? line : dashed)->append(k, at);
             if (!c.exact && k > first && values[static_cast<std::size_t>(k - 1)].exact)
                 dashed->insert(0, line->at(line->count() - 1)); // the bound continues the line
@@ -142,6 +144,12 @@ std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::
         hideFromLegend(*chart, dashed);
         hideFromLegend(*chart, exact);
         hideFromLegend(*chart, bound);
+    }
+    if (anyBound) { // a legend entry alone: what a dashed line means
+        auto *key = new QLineSeries;
+        key->setName(tr("虚线：上界"));
+        key->setPen(QPen(QColor(0x60, 0x60, 0x60), 1.5, Qt::DashLine));
+        attach(key);
     }
     return chart;
 }

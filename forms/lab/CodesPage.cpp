@@ -336,7 +336,8 @@ void CodesPage::fillFool()
         const bool none = e.empty();
         setCell(TableFool, row, FoolBits, none ? u"—"_s : QString::number(e.size()));
         setCell(TableFool, row, FoolPositions, none ? tr("没有 %1 位以内的").arg(kMaxSearchBits) : positions.join(u", "_s));
-        setCell(TableFool, row, FoolCrc8, none ? QString() : m_computed.crc8Catches[i] ? tr("检出") : tr("漏检"));
+        setCell(TableFool, row, FoolCrc8,
+                none ? QString() : m_computed.crc8Catches[i] ? tr("检出", "verdict") : tr("漏检", "verdict"));
         cell(TableFool, row, FoolPositions)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     fitRows(TableFool);
