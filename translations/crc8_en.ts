@@ -19,6 +19,10 @@
         <source>漏检概率</source>
         <translation>Miss chance</translation>
     </message>
+    <message>
+        <source>虚线：上界</source>
+        <translation>dashed: an upper bound</translation>
+    </message>
 </context>
 <context>
     <name>CodesPage</name>
@@ -135,10 +139,6 @@ Counts: for every damaged frame the main window sends, CRC-8 counts the main win
         <translation>none of up to %1 bits</translation>
     </message>
     <message>
-        <source>漏检</source>
-        <translation>missed</translation>
-    </message>
-    <message>
         <source>这一码在本帧上没有 %1 位以内只改数据就能骗过的差错。</source>
         <translation>No damage to the data of up to %1 bits fools this code on this frame.</translation>
     </message>
@@ -165,6 +165,16 @@ Counts: for every damaged frame the main window sends, CRC-8 counts the main win
     <message>
         <source>已发送：主窗口的接收方显示“ok!”，CRC-8 也被骗过。</source>
         <translation>Sent: the main window&apos;s receiver shows &quot;ok!&quot;: CRC-8 is fooled too.</translation>
+    </message>
+    <message>
+        <source>检出</source>
+        <comment>verdict</comment>
+        <translation>caught</translation>
+    </message>
+    <message>
+        <source>漏检</source>
+        <comment>verdict</comment>
+        <translation>missed</translation>
     </message>
 </context>
 <context>
