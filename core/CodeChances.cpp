@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/MissProbability.h"
+#include "core/SignificantText.h"
 
 #include <algorithm>
 #include <bit>
@@ -483,55 +484,9 @@ double Chance::value() const
 
 std::string Chance::text(int significant) const
 {
-    if (num == 0)
-        return "0";
-    significant = std::clamp(significant, 1, 17);
-    // Digits from exact integer division, rounded half to even, written as %g would.
-    mpz_class t = num;
-    int e = 0;
-    while (t < den) {
-        t *= 10;
-        --e;
-    }
-    while (t >= den * 10) {
-        t /= 10; // only for chances above 10, which no code has; keeps the loop finite
-        ++e;
-    }
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(significant - 1));
-    mpz_class q = t * scale / den;
-    const mpz_class r = t * scale % den;
-    if (2 * r > den || (2 * r == den && q % 2 == 1))
-        ++q;
-    if (q == scale * 10) {
-        q = scale;
-        ++e;
-    }
-    const std::string digits = q.get_str();
-    std::string out;
-    if (e < -4 || e >= significant) {
-        out = digits.substr(0, 1);
-        std::string rest = digits.substr(1);
-        while (!rest.empty() && rest.back() == '0')
-            rest.pop_back();
-        if (!rest.empty())
-            out += '.' + rest;
-        char exp[16];
-        std::snprintf(exp, sizeof exp, "e%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
-        out += exp;
-    } else if (e < 0) {
-        out = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
-        while (out.back() == '0')
-            out.pop_back();
-    } else {
-        out = digits.substr(0, static_cast<std::size_t>(e + 1));
-        std::string rest = digits.substr(static_cast<std::size_t>(e + 1));
-        while (!rest.empty() && rest.back() == '0')
-            rest.pop_back();
-        if (!rest.empty())
-            out += '.' + rest;
-    }
-    return out;
+    if (num > den * 10)
+        return "0"; // not a chance; no code gives one
+    return significantDigits(num, den, std::clamp(significant, 1, 17), [](const mpz_class &v) { return v.get_str(); });
 }
 
 bool dependsOnData(const Code &c)

@@ -43,19 +43,29 @@ bool passesDamaged(const Code &c, const Codeword &w, std::span<const int> positi
     return accepts(c, d);
 }
 
-// Bursts as the header defines them, each damaged codeword run through the receiver.
-Chance bruteBurst(const Code &c, const Codeword &w, int n)
+// Every burst of n bits in a codeword of `bits` bits, as the header defines them: each
+// start, each pattern of inner bits.
+template <typename F>
+void forEachBurst(int bits, int n, F &&f)
 {
-    std::uint64_t passing = 0, total = 0;
-    for (int s = 0; s + n <= w.bits; ++s)
+    for (int s = 0; s + n <= bits; ++s)
         for (unsigned inner = 0; inner < (1u << (n - 2)); ++inner) {
             std::vector<int> e{s, s + n - 1};
             for (int i = 0; i < n - 2; ++i)
                 if ((inner >> i) & 1u)
                     e.push_back(s + 1 + i);
-            passing += passesDamaged(c, w, e);
-            ++total;
+            f(e);
         }
+}
+
+// Each burst's damaged codeword run through the receiver.
+Chance bruteBurst(const Code &c, const Codeword &w, int n)
+{
+    std::uint64_t passing = 0, total = 0;
+    forEachBurst(w.bits, n, [&](const std::vector<int> &e) {
+        passing += passesDamaged(c, w, e);
+        ++total;
+    });
     return reducedChance(mpz_class(static_cast<unsigned long>(passing)), mpz_class(static_cast<unsigned long>(total)));
 }
 
@@ -210,16 +220,11 @@ void TestCodes::randomModelAgainstBruteForce()
     }
     for (int n = kMinBurst; n <= 8; ++n) {
         std::uint64_t passing = 0, total = 0;
-        for (int s = 0; s + n <= w.bits; ++s)
-            for (unsigned inner = 0; inner < (1u << (n - 2)); ++inner) {
-                std::vector<int> e{s, s + n - 1};
-                for (int i = 0; i < n - 2; ++i)
-                    if ((inner >> i) & 1u)
-                        e.push_back(s + 1 + i);
-                // Each unflipped bit's two values count alike: weight 2 per bit left alone.
-                passing += signedPassing(g, base, e) << (n - static_cast<int>(e.size()));
-                total += 1u << n;
-            }
+        forEachBurst(w.bits, n, [&](const std::vector<int> &e) {
+            // Each unflipped bit's two values count alike: weight 2 per bit left alone.
+            passing += signedPassing(g, base, e) << (n - static_cast<int>(e.size()));
+            total += 1u << n;
+        });
         QVERIFY2(t.burst[static_cast<std::size_t>(n)]
                      == reducedChance(mpz_class(static_cast<unsigned long>(passing)), mpz_class(static_cast<unsigned long>(total))),
                  qPrintable(QString::number(n)));
