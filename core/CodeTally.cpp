@@ -75,6 +75,8 @@ void CodeTally::add(const QByteArray &data, int word, int bits, ErrorKind kind, 
         start(data, word, bits, kind);
     for (std::size_t i = 0; i < m_codes.size(); ++i) {
         const bool isLink = m_codes[i].family == Family::Crc && m_codes[i].width == 8;
+        if (!isLink && static_cast<int>(m_contributions[i].size()) < bits)
+            continue; // parity's codeword of one data byte has 9 bits: no such damage exists
         const bool missed = isLink ? linkPassed : missedByDraw(i, bits, kind);
         ++m_counts[i].sent;
         m_counts[i].caught += missed ? 0 : 1;

@@ -102,6 +102,13 @@ private Q_SLOTS:
         QCOMPARE(t.counts()[0], (CodeCount{1, 0}));
         page.ButtonResetCountsClick();
         QCOMPARE(t.counts()[0], (CodeCount{0, 0}));
+
+        // One data byte: parity's codeword has 9 bits, too few for 12 flips; it counts
+        // nothing while the others go on.
+        CodeTally one(7);
+        one.add(QByteArray("a"), kGen107, 12, ErrorKind::Random, false);
+        QCOMPARE(one.counts()[0], (CodeCount{0, 0}));
+        QCOMPARE(one.counts()[1].sent, 1u);
     }
 
     // The main window sends with the flips given: G(x) itself on "abc" passes, shown as
