@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
          {o.generator, o.dataBytes, o.format, huntBitsOption()}, huntCommand},
         {QStringLiteral("rank"), QStringLiteral("all 256 generator words ranked for a data length and an error model"),
          QStringLiteral("crc8-lab rank --data-bytes 3 [--kind random|burst] [--errors K | --worst] [--top N]\n"
-                        "           [--format text|tsv]"),
+                        "           [--format text|tsv] [--plot FILE.svg|FILE.png]"),
          rankOptions(), rankCommand},
         {QStringLiteral("codes"), QStringLiteral("parity, checksums and CRCs: the exact chance that each misses an error"), QStringLiteral("crc8-lab codes (--data TEXT | --frame HEX | --data-bytes D --random-data) [--kind random|burst]\n           [--errors K] [--codes LIST] [--format text|tsv]"), codesOptions(), codesCommand},
     };

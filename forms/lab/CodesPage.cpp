@@ -1,10 +1,10 @@
 #include "forms/lab/CodesPage.h"
 
+#include "chart/CodesChart.h"
 #include "controls/Fonts.h"
 #include "core/CodeSearch.h"
 #include "core/Crc8.h"
 #include "core/Hex.h"
-#include "forms/lab/CodesChart.h"
 #include "forms/lab/LabText.h"
 
 #include <QChartView>
@@ -164,12 +164,14 @@ void CodesPage::schedule(const LabSetting &s)
         return;
     }
     m_again = false;
+    m_pending = true;
     m_watcher.setFuture(QtConcurrent::run(&CodesPage::compute, s.data, s.generator));
 }
 
 void CodesPage::arrived()
 {
     m_computed = m_watcher.result();
+    m_pending = false;
     shown();
     if (m_again)
         schedule(setting());
@@ -280,7 +282,7 @@ void CodesPage::drawChart(crc8::ErrorKind kind)
 {
     m_chartKind = static_cast<int>(kind);
     QChart *old = ChartChances->chart();
-    ChartChances->setChart(CodesChart::missByErrors(m_computed.codes, m_computed.actual, kind).release());
+    ChartChances->setChart(chart::CodesChart::missByErrors(m_computed.codes, m_computed.actual, kind).release());
     delete old;
 }
 

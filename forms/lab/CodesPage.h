@@ -31,7 +31,7 @@ public:
 
     void frameSent(const crc8::SendOutcome &outcome) override;
     void refresh(const LabSetting &setting) override;
-    bool busy() const override { return m_watcher.isRunning(); }
+    bool busy() const override { return m_pending; } // until the result is taken
 
     // What the page has computed, for the main window's data and word.
     struct Computed {
@@ -71,6 +71,7 @@ private:
     QFutureWatcher<Computed> m_watcher;
     Computed m_computed;
     bool m_again = false;
+    bool m_pending = false;
     crc8::codes::CodeTally m_tally;
     crc8::ErrorSetting m_shownError{-1, crc8::ErrorKind::Random};
     int m_chartKind = -1;

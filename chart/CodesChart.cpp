@@ -1,6 +1,4 @@
-#include "forms/lab/CodesChart.h"
-
-#include "lab/MissChart.h"
+#include "chart/CodesChart.h"
 
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
@@ -19,17 +17,6 @@ namespace {
 constexpr double kTopRoom = 0.15;
 constexpr double kLane = 0.1;
 
-QString powerOfTen(int e)
-{
-    if (e == 0)
-        return u"1"_s;
-    static const QString digits = u"⁰¹²³⁴⁵⁶⁷⁸⁹"_s;
-    QString exponent = e < 0 ? u"⁻"_s : QString();
-    for (const QChar c : QString::number(std::abs(e)))
-        exponent += digits[c.digitValue()];
-    return u"10"_s + exponent;
-}
-
 void hideFromLegend(QChart &chart, QAbstractSeries *series)
 {
     for (QLegendMarker *m : chart.legend()->markers(series))
@@ -38,12 +25,22 @@ void hideFromLegend(QChart &chart, QAbstractSeries *series)
 
 } // namespace
 
+namespace chart {
+
+// Seven codes: the lab's four colours for the CRCs and Fletcher's sums, three more for
+// parity and the simple sums.
 QColor CodesChart::colour(std::size_t index)
 {
-    static const QColor colours[] = {QColor(0x80, 0x80, 0x80), QColor(0xD0, 0x50, 0x10), QColor(0xC0, 0x9A, 0x00),
-                                     QColor(0x8E, 0x3C, 0xA8), QColor(0x1F, 0x5F, 0xBF), QColor(0x2E, 0x8B, 0x2E),
-                                     QColor(0x00, 0x8B, 0x8B)};
-    return colours[index % std::size(colours)];
+    static const QColor extra[] = {QColor(0x80, 0x80, 0x80), QColor(0xC0, 0x9A, 0x00), QColor(0x00, 0x8B, 0x8B)};
+    switch (index) {
+    case 0: return extra[0];           // parity
+    case 1: return chart::colour(1);   // sum8
+    case 2: return extra[1];           // inet16
+    case 3: return chart::colour(3);   // fletcher16
+    case 4: return chart::colour(0);   // crc8
+    case 5: return chart::colour(2);   // crc16
+    default: return extra[2];          // crc32
+    }
 }
 
 std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::Code> &codes,
@@ -57,9 +54,7 @@ std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::
     };
 
     auto chart = std::make_unique<QChart>();
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
+    compact(*chart);
     chart->setTitle(random ? tr("本帧的漏检概率：随机差错") : tr("本帧的漏检概率：突发差错"));
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
@@ -153,3 +148,5 @@ std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::
     }
     return chart;
 }
+
+} // namespace chart

@@ -6,7 +6,8 @@
 // code in a lane of its own there). An upper bound, where no exact figure is had, is
 // drawn dashed.
 //
-//   auto chart = CodesChart::missByErrors(codes, tables, crc8::ErrorKind::Random);
+//   auto c = chart::CodesChart::missByErrors(codes, tables, crc8::ErrorKind::Random);
+#include "chart/ChartStyle.h"
 #include "core/Channel.h"
 #include "core/CodeChances.h"
 
@@ -17,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+namespace chart {
+
 class CodesChart
 {
     Q_DECLARE_TR_FUNCTIONS(CodesChart)
@@ -26,3 +29,5 @@ public:
                                                 const std::vector<crc8::codes::ChanceTable> &tables,
                                                 crc8::ErrorKind kind);
 };
+
+} // namespace chart
