@@ -44,7 +44,8 @@ QColor CodesChart::colour(std::size_t index)
 }
 
 std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::Code> &codes,
-                                                 const std::vector<crc8::codes::ChanceTable> &tables, crc8::ErrorKind kind)
+                                                 const std::vector<crc8::codes::ChanceTable> &tables, crc8::ErrorKind kind,
+                                                 const Texts &texts)
 {
     using namespace crc8::codes;
     const bool random = kind == crc8::ErrorKind::Random;
@@ -55,7 +56,7 @@ std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::
 
     auto chart = std::make_unique<QChart>();
     compact(*chart);
-    chart->setTitle(random ? tr("本帧的漏检概率：随机差错") : tr("本帧的漏检概率：突发差错"));
+    chart->setTitle(texts.title);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
@@ -68,7 +69,7 @@ std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::
     const double zeroRow = lowDecade - 1;
 
     auto *x = new QValueAxis;
-    x->setTitleText(tr("差错位数"));
+    x->setTitleText(texts.flips);
     x->setTitleFont(axisTitleFont(x->titleFont()));
     x->setRange(first - 0.5, kMaxFlips + 0.5);
     x->setTickType(QValueAxis::TicksDynamic);
@@ -77,7 +78,7 @@ std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::
     x->setLabelFormat(u"%d"_s);
     chart->addAxis(x, Qt::AlignBottom);
     auto *y = new QCategoryAxis;
-    y->setTitleText(tr("漏检概率"));
+    y->setTitleText(texts.probability);
     y->setTitleFont(axisTitleFont(y->titleFont()));
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     y->setMin(zeroRow - 0.5);
@@ -142,7 +143,7 @@ std::unique_ptr<QChart> CodesChart::missByErrors(const std::vector<crc8::codes::
     }
     if (anyBound) { // a legend entry alone: what a dashed line means
         auto *key = new QLineSeries;
-        key->setName(tr("虚线：上界"));
+        key->setName(texts.bound);
         key->setPen(QPen(QColor(0x60, 0x60, 0x60), 1.5, Qt::DashLine));
         attach(key);
     }

@@ -6,14 +6,14 @@
 // code in a lane of its own there). An upper bound, where no exact figure is had, is
 // drawn dashed.
 //
-//   auto c = chart::CodesChart::missByErrors(codes, tables, crc8::ErrorKind::Random);
+//   auto c = chart::CodesChart::missByErrors(codes, tables, crc8::ErrorKind::Random, texts);
 #include "chart/ChartStyle.h"
 #include "core/Channel.h"
 #include "core/CodeChances.h"
 
 #include <QChart>
 #include <QColor>
-#include <QCoreApplication>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -22,12 +22,18 @@ namespace chart {
 
 class CodesChart
 {
-    Q_DECLARE_TR_FUNCTIONS(CodesChart)
 public:
+    // The words of the chart, in the page's language.
+    struct Texts {
+        QString title;       // "Miss chance on this frame: random errors"
+        QString flips;       // the x axis
+        QString probability; // the y axis
+        QString bound;       // the legend's entry for a dashed line
+    };
     static QColor colour(std::size_t index);
     static std::unique_ptr<QChart> missByErrors(const std::vector<crc8::codes::Code> &codes,
                                                 const std::vector<crc8::codes::ChanceTable> &tables,
-                                                crc8::ErrorKind kind);
+                                                crc8::ErrorKind kind, const Texts &texts);
 };
 
 } // namespace chart

@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>CodesChart</name>
-    <message>
-        <source>本帧的漏检概率：随机差错</source>
-        <translation>Miss chance on this frame: random errors</translation>
-    </message>
-    <message>
-        <source>本帧的漏检概率：突发差错</source>
-        <translation>Miss chance on this frame: bursts</translation>
-    </message>
-    <message>
-        <source>差错位数</source>
-        <translation>Flipped bits</translation>
-    </message>
-    <message>
-        <source>漏检概率</source>
-        <translation>Miss chance</translation>
-    </message>
-    <message>
-        <source>虚线：上界</source>
-        <translation>dashed: an upper bound</translation>
-    </message>
-</context>
-<context>
     <name>CodesPage</name>
     <message>
         <source>奇偶校验、校验和与CRC</source>
@@ -175,6 +152,27 @@ Counts: for every damaged frame the main window sends, CRC-8 counts the main win
         <source>漏检</source>
         <comment>verdict</comment>
         <translation>missed</translation>
+    </message>
+    <message>
+        <source>本帧的漏检概率：随机差错</source>
+        <translation>Miss chance on this frame: random errors</translation>
+    </message>
+    <message>
+        <source>本帧的漏检概率：突发差错</source>
+        <translation>Miss chance on this frame: bursts</translation>
+    </message>
+    <message>
+        <source>差错位数</source>
+        <translation>Flipped bits</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <comment>axis</comment>
+        <translation>Miss chance</translation>
+    </message>
+    <message>
+        <source>虚线：上界</source>
+        <translation>dashed: an upper bound</translation>
     </message>
 </context>
 <context>

@@ -282,7 +282,10 @@ void CodesPage::drawChart(crc8::ErrorKind kind)
 {
     m_chartKind = static_cast<int>(kind);
     QChart *old = ChartChances->chart();
-    ChartChances->setChart(chart::CodesChart::missByErrors(m_computed.codes, m_computed.actual, kind).release());
+    const chart::CodesChart::Texts texts{kind == crc8::ErrorKind::Random ? tr("本帧的漏检概率：随机差错")
+                                                                          : tr("本帧的漏检概率：突发差错"),
+                                         tr("差错位数"), tr("漏检概率", "axis"), tr("虚线：上界")};
+    ChartChances->setChart(chart::CodesChart::missByErrors(m_computed.codes, m_computed.actual, kind, texts).release());
     delete old;
 }
 
