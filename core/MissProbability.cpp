@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/Crc8.h"
+#include "core/SignificantText.h"
 
 #include <algorithm>
 #include <bit>
@@ -173,53 +174,7 @@ std::string significantText(const Fraction &f, int significant)
         std::snprintf(buf, sizeof buf, "%.*g", significant, f.value());
         return buf;
     }
-    if (f.num == 0)
-        return "0";
-
-    // f = t / den * 10^e with den <= t < 10 den, so the digits are t * 10^(sig-1) / den.
-    Count t = f.num;
-    int e = 0;
-    while (t < f.den) {
-        t *= 10;
-        --e;
-    }
-    Count scale = 1;
-    for (int i = 1; i < significant; ++i)
-        scale *= 10;
-    Count q = t * scale / f.den;
-    const Count r = t * scale % f.den;
-    if (2 * r > f.den || (2 * r == f.den && q % 2 == 1))
-        ++q;
-    if (q == scale * 10) {
-        q = scale;
-        ++e;
-    }
-    std::string digits = toDecimal(q);
-
-    std::string out;
-    if (e < -4 || e >= significant) {
-        out = digits.substr(0, 1);
-        std::string rest = digits.substr(1);
-        while (!rest.empty() && rest.back() == '0')
-            rest.pop_back();
-        if (!rest.empty())
-            out += '.' + rest;
-        char exp[16];
-        std::snprintf(exp, sizeof exp, "e%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
-        out += exp;
-    } else if (e < 0) {
-        out = "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + digits;
-        while (out.back() == '0')
-            out.pop_back();
-    } else {
-        out = digits.substr(0, static_cast<std::size_t>(e + 1));
-        std::string rest = digits.substr(static_cast<std::size_t>(e + 1));
-        while (!rest.empty() && rest.back() == '0')
-            rest.pop_back();
-        if (!rest.empty())
-            out += '.' + rest;
-    }
-    return out;
+    return significantDigits(f.num, f.den, significant, toDecimal);
 }
 
 void walshHadamard(std::array<int, 256> &w)

@@ -4,6 +4,7 @@
 #include "controls/Placement.h"
 #include "forms/Settings.h"
 #include "forms/ZoomChoice.h"
+#include "forms/lab/CodesPage.h"
 #include "forms/lab/ComparePage.h"
 #include "forms/lab/ExperimentPage.h"
 #include "forms/lab/ExpectedPage.h"
@@ -84,6 +85,7 @@ TFormLab::TFormLab(QWidget *owner, LabState *state)
     addPage<PredictPage>("先预测再发送");
     addPage<ComparePage>("生成多项式对比");
     addPage<OtherCrcsPage>("其他 CRC");
+    addPage<CodesPage>("奇偶校验、校验和与CRC");
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);

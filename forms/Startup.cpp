@@ -62,6 +62,7 @@ void linkLab(TFormLab *lab, TForm1 *main)
         return LabSetting{main->generatorWord(), crc8::toCodePage(main->Edit1->text()), main->errorSetting()};
     };
     lab->link().send = [main] { main->BSendClick(); };
+    lab->link().sendDamaged = [main](const std::vector<int> &positions) { main->sendWithFlips(positions); };
     main->labWindow = [lab] { return lab; };
 }
 

@@ -358,6 +358,29 @@ void TForm1::BSendClick()
     Q_EMIT frameSent(m_send);
 }
 
+void TForm1::sendWithFlips(const std::vector<int> &positions)
+{
+    crc8::SimState &s = crc8::simulatorState();
+    const crc8::SendInput in = readSendInput();
+    crc8::SendOutcome out;
+    out.kind = in.error.kind;
+    out.errorBits = ErrorBits;
+    out.sendCount = SendCount;
+    out.dataText = in.dataText;
+    if (!crc8::encodeStep(s, in, out))
+        return;
+    m_send = std::move(out);
+    showEncoding();
+    const int bits = 8 * (s.DataLength + 1);
+    for (const int p : positions)
+        if (p >= 0 && p < bits)
+            s.FrameBuffer[static_cast<std::size_t>(p / 8)] = crc8::FlipBit(s.FrameBuffer[static_cast<std::size_t>(p / 8)], p % 8);
+    m_send.received = crc8::frameBytes(s, s.DataLength + 1);
+    showText(Edit5, crc8::hexRun(m_send.received));
+    if (crc8::checkStep(s, in, m_send))
+        showCheck();
+}
+
 void TForm1::EncodeFrame()
 {
     crc8::SendOutcome out;

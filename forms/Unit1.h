@@ -53,6 +53,11 @@ public:
     void MakeDoubleError();
     void MakeMultiError(int n);
     void LogMissedDetection();
+    // Send with these frame bits flipped instead of the channel's draw (the lab's "fool
+    // it"): the displays show the encoding, the frame in transit and the verdict as a
+    // send does; the log, the counts, ErrorBits and the channel's memory stay as they
+    // are, and frameSent() is not emitted, since no draw of the channel was made.
+    void sendWithFlips(const std::vector<int> &positions);
 
     // The draws of the channel steps and the random data; tests hand in a script.
     crc8::RandomFn randomSource = crc8::random;

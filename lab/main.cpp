@@ -7,6 +7,7 @@
 #include "lab/RankCommand.h"
 #include "lab/SheetCommand.h"
 #include "lab/OtherCrcsCommands.h"
+#include "lab/CodesCommand.h"
 
 using namespace crc8::lab;
 
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
          sheetOptions(), sheetCommand, 2},
         {QStringLiteral("mark"), QStringLiteral("students' reports on a lesson sheet, marked afresh"),
          QStringLiteral("crc8-lab mark SHEET REPORT... [--format text|csv|tsv]"), {o.format}, markCommand, -1},
+        {QStringLiteral("codes"), QStringLiteral("parity, checksums and CRCs: the exact chance that each misses an error"), QStringLiteral("crc8-lab codes (--data TEXT | --frame HEX | --data-bytes D --random-data) [--kind random|burst]\n           [--errors K] [--codes LIST] [--format text|tsv]"), codesOptions(), codesCommand},
     };
     return runLab(withOtherCrcs(table), argc, argv);
 }

@@ -22,6 +22,8 @@ PACKAGES+=(xdotool imagemagick)
 PACKAGES+=(libgmp-dev)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 PACKAGES+=(clang libclang-rt-14-dev)
+# Exact counts of the lab's code comparison beyond 128 bits: GMP and its C++ classes.
+PACKAGES+=(libgmp-dev)
 
 install_missing() {
     local missing=()

@@ -32,6 +32,11 @@
 #                -> lab_other.png; the initial value on the frame -> lab_other_init.png;
 #                the widths side by side, once counted -> lab_other_widths.png (the lab
 #                window alone)
+#   --codes      4 flipped bits sent continuously for three seconds, then the lab's page
+#                of parity, checksums and CRCs: lab_codes.png (chances and counts),
+#                lab_codes_chart.png,
+#                lab_codes_fool.png ("fool it", the sum8 error sent through the main
+#                window)
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
@@ -48,7 +53,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 compare=0 hunt=0 other=0 out="" lang="" zoom="" screen=""
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 compare=0 hunt=0 other=0 codes=0 out="" lang="" zoom="" screen=""
 take=""
 for arg in "$@"; do
     if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
@@ -71,9 +76,10 @@ for arg in "$@"; do
         --compare) compare=1 ;;
         --hunt) hunt=1 ;;
         --other) other=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 compare=1 hunt=1 other=1 ;;
+        --codes) codes=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 compare=1 hunt=1 other=1 codes=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,43p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,48p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -271,6 +277,26 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         read -r initTab widthsTab <<<"$inner"
         clickin "$labname" "$initTab" 104; corner; sleep 1; labshot lab_other_init
         clickin "$labname" "$widthsTab" 104; corner; sleep 20; labshot lab_other_widths
+        unmap "$labname"
+    fi
+    # The codes page is the lab's tenth tab; its own two tabs sit under the setting line.
+    if [[ $codes -eq 1 ]]; then
+        click $((220 + 8 + 75 + 8)) $((180 + 16 + 16 + 12))   # 4 flipped bits
+        click $((12 + 80 + 28)) $((168 + 224 + 14)) 3         # continuous sending on ...
+        click $((12 + 80 + 28)) $((168 + 224 + 14))           # ... and off again
+        click $((442 + 12)) $((76 + 12)); remap "$labname"    # the lab button
+        labwin=$(xdotool search --onlyvisible --name "$labname" | head -n1)
+        labshot() { import -window "$labwin" "$out/$1$suffix.png"; echo "$out/$1$suffix.png"; }
+        clickin "$labname" $((15 + 30)) $((53 + 10))          # the first tab ...
+        for _ in 1 2 3 4 5 6 7 8 9; do xdotool key Right; done  # ... and on to the tenth
+        corner; sleep 4; labshot lab_codes
+        chartx=125 foolx=176
+        [[ "$lang" == en ]] && chartx=140 foolx=195
+        clickin "$labname" "$chartx" 131; corner; sleep 1; labshot lab_codes_chart
+        clickin "$labname" "$foolx" 131                       # "fool it"
+        clickin "$labname" 120 243                            # its sum8 row
+        clickin "$labname" 100 518                            # send it through the main window
+        corner; sleep 1; labshot lab_codes_fool
         unmap "$labname"
     fi
     if [[ $own -eq 1 ]]; then

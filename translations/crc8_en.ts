@@ -2,6 +2,180 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CodesPage</name>
+    <message>
+        <source>奇偶校验、校验和与CRC</source>
+        <translation>Parity, checksum, CRC</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>Miss chances</translation>
+    </message>
+    <message>
+        <source>计数清零</source>
+        <translation>Reset counts</translation>
+    </message>
+    <message>
+        <source>只有校验和（sum8、inet16、fletcher16）的漏检随数据变：“本帧”一列按主窗口的数据算，“随机数据”一列按每一位等可能为 0 或 1 的帧算；奇偶校验和 CRC 与数据无关，两列相同。标绿的是每列最好的值。“≤”是上界：精确值要算很久。
+
+计数：主窗口每发一个受损的帧，CRC-8 记主窗口接收方的判断；其他码的码字比主窗口的帧长或短，于是按同样的差错设置在各自的码字上另抽一次差错。</source>
+        <translation>Only the checksums&apos; misses (sum8, inet16, fletcher16) depend on the data: &quot;This frame&quot; uses the main window&apos;s data, &quot;Random data&quot; a frame whose every bit is 0 or 1 alike; parity and CRCs do not depend on the data, so both columns agree. Green marks the best of each column. &quot;≤&quot; is an upper bound: the exact figure would take too long.
+
+Counts: for every damaged frame the main window sends, CRC-8 counts the main window&apos;s verdict; the other codes&apos; codewords are longer or shorter than its frame, so each draws its own damage of the same setting on its codeword.</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>骗过它</source>
+        <translation>Fool it</translation>
+    </message>
+    <message>
+        <source>每种码在本帧数据上漏检的最少位差错：只改数据位，校验值照旧。同一差错落到主窗口的帧上，CRC-8 能否检出？选一行看逐位的改动。</source>
+        <translation>The fewest flipped bits each code misses on this frame&apos;s data: only data bits change, the check stays. Does the main window&apos;s CRC-8 catch the same flips? Pick a row to see them bit by bit.</translation>
+    </message>
+    <message>
+        <source>在主窗口发送这一差错</source>
+        <translation>Send it in the main window</translation>
+    </message>
+    <message>
+        <source>主窗口照常编码，再只翻转这些数据位，接收方给出 CRC-8 的判断；这一帧不记入漏检记录和漏检率</source>
+        <translation>The main window encodes as usual, then flips only these data bits, and its receiver gives the CRC-8 verdict; the frame goes into neither the log nor the miss rate</translation>
+    </message>
+    <message>
+        <source>校验位</source>
+        <translation>Check bits</translation>
+    </message>
+    <message>
+        <source>本帧</source>
+        <translation>This frame</translation>
+    </message>
+    <message>
+        <source>随机数据</source>
+        <translation>Random data</translation>
+    </message>
+    <message>
+        <source>计数</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>检出</source>
+        <translation>Caught</translation>
+    </message>
+    <message>
+        <source>观测漏检率</source>
+        <translation>Observed</translation>
+    </message>
+    <message>
+        <source>位数</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>翻转的数据位（从 0 数起）</source>
+        <translation>Flipped data bits (from 0)</translation>
+    </message>
+    <message>
+        <source>CRC-8</source>
+        <translation>CRC-8</translation>
+    </message>
+    <message>
+        <source>无差错</source>
+        <translation>no errors</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
+    </message>
+    <message>
+        <source>主窗口的数据为空：没有帧可比较。</source>
+        <translation>The main window&apos;s data is empty: there is no frame to compare.</translation>
+    </message>
+    <message>
+        <source>主窗口：%1 个数据字节，CRC-8 生成多项式 %2，%3。</source>
+        <translation>Main window: %1 data bytes, CRC-8 generator %2, %3.</translation>
+    </message>
+    <message>
+        <source>正在计算……</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>计数：主窗口在当前数据和差错设置下还没有发送受损的帧。</source>
+        <translation>Counts: the main window has sent no damaged frame with this data and error setting yet.</translation>
+    </message>
+    <message>
+        <source>计数：主窗口以%1发送了 %2 个受损的帧（数据或设置一变就重新计数）。</source>
+        <translation>Counts: %2 frames sent with %1 (counted afresh when the data or the setting changes).</translation>
+    </message>
+    <message>
+        <source>没有 %1 位以内的</source>
+        <translation>none of up to %1 bits</translation>
+    </message>
+    <message>
+        <source>这一码在本帧上没有 %1 位以内只改数据就能骗过的差错。</source>
+        <translation>No damage to the data of up to %1 bits fools this code on this frame.</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;字节 %1：&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;&amp;nbsp;→&amp;nbsp;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;byte %1: &lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;&amp;nbsp;→&amp;nbsp;&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>%1 的校验值不变，收方照单全收；主窗口的 CRC-8 检出了同一差错。</source>
+        <translation>%1&apos;s check value stays the same and its receiver takes the frame; the main window&apos;s CRC-8 catches the same damage.</translation>
+    </message>
+    <message>
+        <source>%1 的校验值不变，收方照单全收；主窗口的 CRC-8 也漏检了同一差错。</source>
+        <translation>%1&apos;s check value stays the same and its receiver takes the frame; the main window&apos;s CRC-8 misses the same damage too.</translation>
+    </message>
+    <message>
+        <source>主窗口的数据或生成多项式已变，请等新的结果。</source>
+        <translation>The main window&apos;s data or generator has changed: wait for the new results.</translation>
+    </message>
+    <message>
+        <source>已发送：主窗口的接收方显示“error!”。</source>
+        <translation>Sent: the main window&apos;s receiver shows &quot;error!&quot;.</translation>
+    </message>
+    <message>
+        <source>已发送：主窗口的接收方显示“ok!”，CRC-8 也被骗过。</source>
+        <translation>Sent: the main window&apos;s receiver shows &quot;ok!&quot;: CRC-8 is fooled too.</translation>
+    </message>
+    <message>
+        <source>检出</source>
+        <comment>verdict</comment>
+        <translation>caught</translation>
+    </message>
+    <message>
+        <source>漏检</source>
+        <comment>verdict</comment>
+        <translation>missed</translation>
+    </message>
+    <message>
+        <source>本帧的漏检概率：随机差错</source>
+        <translation>Miss chance on this frame: random errors</translation>
+    </message>
+    <message>
+        <source>本帧的漏检概率：突发差错</source>
+        <translation>Miss chance on this frame: bursts</translation>
+    </message>
+    <message>
+        <source>差错位数</source>
+        <translation>Flipped bits</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <comment>axis</comment>
+        <translation>Miss chance</translation>
+    </message>
+    <message>
+        <source>虚线：上界</source>
+        <translation>dashed: an upper bound</translation>
+    </message>
+</context>
+<context>
     <name>CompareCharts</name>
     <message>
         <source>随机差错 1–12 位中最坏</source>

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // What the lab reads of the main window, read without touching its displays.
 struct LabSetting {
@@ -40,6 +41,11 @@ struct LabLink {
     std::function<LabSetting()> readSetting;
     // Presses Send in the main window, as the user would; its frameSent() follows.
     std::function<void()> send;
+    // Sends the main window's data with these frame bits flipped in place of the
+    // channel's draw: encoding and verdict show there as for Send, but nothing is logged
+    // or counted (the log and the miss rate count the channel's draws) and no frameSent()
+    // follows. Positions outside the frame are left out.
+    std::function<void(const std::vector<int> &positions)> sendDamaged;
 };
 
 class LabPage : public QWidget
@@ -83,6 +89,12 @@ protected:
     {
         if (canSend())
             m_link->send();
+    }
+    bool canSendDamaged() const { return m_link && bool(m_link->sendDamaged); }
+    void requestSendDamaged(const std::vector<int> &positions) const
+    {
+        if (canSendDamaged())
+            m_link->sendDamaged(positions);
     }
 
 private:
