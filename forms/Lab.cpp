@@ -11,6 +11,7 @@
 #include "forms/lab/MissesPage.h"
 #include "forms/lab/PredictPage.h"
 #include "forms/lab/ProfilePage.h"
+#include "forms/lab/SheetPage.h"
 #include "forms/lab/TracePage.h"
 
 #include <QSizeGrip>
@@ -39,6 +40,7 @@ TFormLab::TFormLab(QWidget *owner)
     addPage(new HandErrorsPage);
     addPage(new PredictPage);
     addPage(new ComparePage);
+    addPage(new SheetPage);
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);

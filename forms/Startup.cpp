@@ -3,10 +3,12 @@
 #include "controls/Fonts.h"
 
 #include "forms/About.h"
+#include "forms/AnswerCovers.h"
 #include "forms/CDialog.h"
 #include "forms/CUnit.h"
 #include "forms/ExampleWindow.h"
 #include "forms/Lab.h"
+#include "forms/lab/SheetPage.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -51,6 +53,28 @@ void linkLab(TFormLab *lab, TForm1 *main)
         return LabSetting{main->generatorWord(), crc8::toCodePage(main->Edit1->text()), main->errorSetting()};
     };
     lab->link().send = [main] { main->BSendClick(); };
+    // A lesson sheet that asks for it covers what would give its answers away.
+    auto *covers = new AnswerCovers(lab);
+    lab->link().hideAnswers = [main, lab, covers](const HiddenAnswers &hide) {
+        QList<AnswerCovers::Target> targets;
+        if (hide.crc) {
+            for (const char *name : {"LabelCRC", "Label2", "Edit2", "Edit6", "Edit5", "Label8", "Edit4"})
+                targets.push_back({main, QString::fromLatin1(name)});
+        }
+        if (hide.missChance) {
+            for (const char *path : {"ExpectedPage/GroupExpected", "PredictPage/LabelOutcome",
+                                     "PredictPage/TextAnswer", "ComparePage/TabsCompare"})
+                targets.push_back({lab, QString::fromLatin1(path)});
+        }
+        covers->setTargets(targets, QCoreApplication::translate("AnswerCovers", "练习单打开时隐藏"));
+    };
+    QObject::connect(lab->Tabs, &QTabWidget::currentChanged, covers, &AnswerCovers::rescan);
+    lab->link().showPage = [lab](const QString &page) {
+        for (int i = 0; i < lab->Tabs->count(); ++i) {
+            if (lab->Tabs->widget(i)->objectName() == page)
+                lab->Tabs->setCurrentIndex(i);
+        }
+    };
     main->labWindow = [lab] { return lab; };
 }
 
@@ -99,4 +123,13 @@ void CreateWindows()
     });
 
     Form1->show();
+}
+
+bool openStudentSheet(const QString &path)
+{
+    auto *page = FormLab ? FormLab->findChild<SheetPage *>() : nullptr;
+    if (!page)
+        return false;
+    FormLab->show();
+    return page->openForStudent(path) != nullptr;
 }

@@ -26,12 +26,24 @@ struct LabSetting {
     crc8::ErrorSetting error;     // error count (0: none) and kind
 };
 
+// What an open lesson sheet asks to hide because it would give an answer away.
+struct HiddenAnswers {
+    bool crc = false;        // the CRC the sender appends
+    bool missChance = false; // exact chances of a miss
+    friend bool operator==(const HiddenAnswers &, const HiddenAnswers &) = default;
+};
+
 // The main window as the lab sees it. Start-up fills it in; a test may fill it with
 // anything. Each member may be left empty.
 struct LabLink {
     std::function<LabSetting()> readSetting;
     // Presses Send in the main window, as the user would; its frameSent() follows.
     std::function<void()> send;
+    // Covers (or uncovers) what would give a sheet's answers away, here and in the
+    // main window.
+    std::function<void(const HiddenAnswers &)> hideAnswers;
+    // Turns the lab to the page of this objectName.
+    std::function<void(const QString &page)> showPage;
 };
 
 class LabPage : public QWidget
@@ -62,6 +74,8 @@ protected:
         if (canSend())
             m_link->send();
     }
+
+    const LabLink *link() const { return m_link; }
 
 private:
     const LabLink *m_link = nullptr;
