@@ -140,6 +140,10 @@ Sheet exampleSheet();
 // read or is larger (checked before reading it all, so a huge file costs nothing).
 bool readFileCapped(const QString &path, qsizetype maxBytes, QByteArray *bytes, QString *error);
 
+// Writes a whole file with QSaveFile (the old one stays until the new one is complete):
+// false with a one-line reason.
+bool saveFileSafely(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // The hex SHA-256 of a sheet file's bytes (lower case), as a report names its sheet.
 QString sheetHash(const QByteArray &sheetBytes);
 

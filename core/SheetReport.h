@@ -51,7 +51,9 @@ struct SheetReport {
     std::uint64_t seed = 0;
     QString sha256; // 64 lower-case hex digits
     QString student;
-    // In the order given; an item answered again counts with its last answer.
+    // In the order given. An item answered again counts with its last answer, unless
+    // the sheet gives feedback: then the feedback showed the answer, and the first counts
+    // (countedAnswer()).
     QList<ReportAnswer> answers;
     QList<ReportHint> hints;
 
@@ -73,6 +75,8 @@ bool addHint(SheetReport &report, int index, int hint, const QDateTime &time);
 
 // The last answer given to an item (Undefined when none).
 QJsonValue lastAnswer(const SheetReport &report, int index);
+// The answer that is marked: the first when the sheet gives feedback, else the last.
+QJsonValue countedAnswer(const Sheet &sheet, const SheetReport &report, int index);
 
 // Writes the report with QSaveFile: the old file stays whole until the new one is
 // complete. False with a one-line reason.
@@ -82,7 +86,7 @@ bool writeReport(const QString &path, const SheetReport &report, QString *error 
 // Empty when it is, else the reason ("another sheet: its hash differs").
 QString reportSheetMismatch(const QByteArray &sheetBytes, const Sheet &sheet, const SheetReport &report);
 
-// One row of the marks: the student's last answer to one item, checked.
+// One row of the marks: the student's counted answer to one item, checked.
 struct MarkRow {
     QString student;
     int index = 0;
