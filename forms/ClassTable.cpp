@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 
 using namespace Qt::StringLiterals;
@@ -192,11 +191,10 @@ QString ClassTableWindow::csv() const
 
 bool ClassTableWindow::exportCsv(const QString &path)
 {
-    const QByteArray bytes = csv().toUtf8();
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QString error;
+    const bool ok = crc8::saveFileSafely(path, csv().toUtf8(), &error);
     showStatus(ok ? tr("已导出到 %1").arg(QDir::toNativeSeparators(path))
-                  : tr("无法写入 %1").arg(QDir::toNativeSeparators(path)));
+                  : tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(path), error));
     return ok;
 }
 

@@ -59,7 +59,8 @@ SheetStudent::SheetStudent(const crc8::Sheet &sheet, const QByteArray &sheetByte
     showItem(first);
 }
 
-SheetStudent::~SheetStudent() { hideAnswers(false); }
+// Closing shows what was hidden; a window deleted with the lab leaves that to the lab.
+SheetStudent::~SheetStudent() = default;
 
 HiddenAnswers SheetStudent::hiddenBy(const crc8::Sheet &sheet)
 {
@@ -171,7 +172,13 @@ void SheetStudent::showItem(int index)
     EditAnswer->setVisible(!quiz && !rows);
     TextRows->setVisible(rows);
     ComboChoice->setVisible(quiz);
-    const QJsonValue given = crc8::lastAnswer(m_report, m_current);
+    const QJsonValue given = crc8::countedAnswer(m_sheet, m_report, m_current);
+    // With feedback the first answer counts: the feedback has shown the right one.
+    const bool settled = m_sheet.options.feedback && !given.isUndefined();
+    EditAnswer->setReadOnly(settled);
+    TextRows->setReadOnly(settled);
+    ComboChoice->setEnabled(!settled);
+    ButtonAnswer->setEnabled(!settled);
     EditAnswer->clear();
     TextRows->clear();
     ComboChoice->clear();
@@ -251,8 +258,15 @@ void SheetStudent::ButtonAnswerClick()
         answer = TextRows->toPlainText().trimmed().isEmpty() ? QJsonValue() : crc8::answerFromText(it, TextRows->toPlainText());
     else
         answer = EditAnswer->text().trimmed().isEmpty() ? QJsonValue() : crc8::answerFromText(it, EditAnswer->text());
+    if (m_sheet.options.feedback && !crc8::countedAnswer(m_sheet, m_report, m_current).isUndefined())
+        return;
     if (answer.isUndefined() || answer.isNull()) {
         LabelFeedback->setText(tr("先写下答案。"));
+        return;
+    }
+    // A slip of the keys (not an answer of this kind at all) is sent back, not counted.
+    if (const crc8::AnswerCheck c = crc8::checkAnswer(m_sheet, it, answer); c.verdict == crc8::AnswerVerdict::Malformed) {
+        LabelFeedback->setText(kWrong.arg(tr("看不懂这个答案。")) + c.reason.toHtmlEscaped());
         return;
     }
     if (!crc8::addAnswer(m_report, m_current, answer, clock())) {
@@ -262,7 +276,7 @@ void SheetStudent::ButtonAnswerClick()
     save();
     showProgress();
     if (m_sheet.options.feedback) {
-        showFeedback(answer);
+        showItem(m_current);
         return;
     }
     // Without feedback the next item not answered comes up at once.

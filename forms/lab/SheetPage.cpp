@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QScreen>
 
 using namespace Qt::StringLiterals;
@@ -355,10 +354,9 @@ bool SheetPage::saveTo(const QString &path)
         showStatus(tr("还不能保存：%1").arg(problem));
         return false;
     }
-    const QByteArray bytes = crc8::saveSheet(m_sheet);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        showStatus(tr("无法写入 %1").arg(QDir::toNativeSeparators(path)));
+    QString error;
+    if (!crc8::saveFileSafely(path, crc8::saveSheet(m_sheet), &error)) {
+        showStatus(tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(path), error));
         return false;
     }
     m_path = path;
@@ -465,7 +463,8 @@ SheetStudent *SheetPage::openForStudent(const QString &path, const QString &stud
         if (id.isEmpty())
             return nullptr; // the student cancelled
     }
-    delete m_student.data();
+    if (m_student)
+        m_student->close();
     m_student = new SheetStudent(*sheet, bytes, QFileInfo(path).absoluteFilePath(), id, link(), window());
     // Beside the lab, where there is room; the lab turns to the page that helps.
     const QRect screen = window()->screen() ? window()->screen()->availableGeometry() : QRect(0, 0, 1024, 768);

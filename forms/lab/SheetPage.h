@@ -16,14 +16,13 @@
 #include "forms/lab/LabPage.h"
 
 #include "core/Sheet.h"
+#include "forms/ClassTable.h"
+#include "forms/SheetStudent.h"
 #include "ui_SheetPage.h"
 
 #include <QPointer>
 
 #include <functional>
-
-class ClassTableWindow;
-class SheetStudent;
 
 class SheetPage : public LabPage, public Ui::SheetPage
 {
