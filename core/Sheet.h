@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace crc8 {
 
@@ -119,6 +120,13 @@ struct Sheet {
 
     friend bool operator==(const Sheet &, const Sheet &) = default;
 };
+
+// The words an item draws from: its list, or every odd word 101H..1FFH.
+QList<int> candidateGenerators(const SheetItem &item);
+// The numbers of flipped bits an item may draw for a kind of error: its errors range
+// less what the kind cannot flip (a burst has 3 bits or more; 0 only where the item
+// damages a frame, remainder and division).
+std::vector<int> allowedErrors(const SheetItem &item, ErrorKind kind);
 
 // The sheet in a file's bytes, or nothing with the first fault in *error (a field
 // path and what is wrong with it). Bytes beyond kMaxSheetFileBytes are refused unread.

@@ -117,12 +117,12 @@ int parseAndRun(const std::vector<Subcommand> &table, const QStringList &args, P
     if (command.isEmpty())
         throw ArgumentError{QStringLiteral("missing subcommand: %1 (see --help)").arg(listed(commands))};
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1)
-        throw ArgumentError{QStringLiteral("unexpected argument %1").arg(positional.at(1))};
-
     for (const auto &c : table)
-        if (c.name == command)
-            return c.run(Invocation{command, parser, program});
+        if (c.name == command) {
+            if (c.arguments >= 0 && positional.size() > 1 + c.arguments)
+                throw ArgumentError{QStringLiteral("unexpected argument %1").arg(positional.at(1 + c.arguments))};
+            return c.run(Invocation{command, parser, program, positional.mid(1)});
+        }
     return kBadArguments; // not reached: the name was checked above
 }
 

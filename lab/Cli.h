@@ -83,6 +83,9 @@ struct Invocation {
     const QCommandLineParser &parser;
     ProgramArgs program;
 
+    // The positional arguments after the subcommand's name (only for a row that takes them).
+    QStringList arguments;
+
     bool isSet(const QCommandLineOption &o) const { return parser.isSet(o); }
     QString value(const QCommandLineOption &o) const { return parser.value(o); }
     // The value of an option the subcommand cannot do without; ArgumentError
@@ -96,6 +99,9 @@ struct Subcommand {
     QString usage;   // the synopsis, "crc8-lab name --option ..." (may run to several lines)
     QList<QCommandLineOption> options;
     std::function<int(const Invocation &)> run;
+    // How many positional arguments may follow the name (files, a verb); -1 for any
+    // number. The subcommand checks that it has the ones it needs.
+    int arguments = 0;
 };
 
 // Parses argv (options before, between and after the subcommand's name), runs the

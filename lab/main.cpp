@@ -5,6 +5,7 @@
 #include "lab/TraceCommand.h"
 #include "lab/HuntCommand.h"
 #include "lab/RankCommand.h"
+#include "lab/SheetCommand.h"
 
 using namespace crc8::lab;
 
@@ -35,6 +36,13 @@ int main(int argc, char *argv[])
          QStringLiteral("crc8-lab rank --data-bytes 3 [--kind random|burst] [--errors K | --worst] [--top N]\n"
                         "           [--format text|tsv]"),
          rankOptions(), rankCommand},
+        {QStringLiteral("sheet"), QStringLiteral("a lesson sheet: the example, a student's variant, export for a platform"),
+         QStringLiteral("crc8-lab sheet new FILE\n"
+                        "       crc8-lab sheet variant SHEET --student ID [--answers] [--format text|json]\n"
+                        "       crc8-lab sheet export SHEET --students N [--format moodle|csv]"),
+         sheetOptions(), sheetCommand, 2},
+        {QStringLiteral("mark"), QStringLiteral("students' reports on a lesson sheet, marked afresh"),
+         QStringLiteral("crc8-lab mark SHEET REPORT... [--format text|csv|tsv]"), {o.format}, markCommand, -1},
     };
     return runLab(table, argc, argv);
 }
