@@ -66,7 +66,7 @@ crc8::SheetReport readReport(const QString &path)
     return crc8::loadReport(file.readAll()).value_or(crc8::SheetReport{});
 }
 
-QString hex2(int v) { return u"%1"_s.arg(v, 2, 16, u'0').toUpper(); }
+QString hex2(int v) { return u"%1"_s.arg(v, 2, 16, QChar(u'0')).toUpper(); }
 } // namespace
 
 class TestSheetWindows : public QObject
