@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 
+#include "controls/Fonts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -100,6 +102,7 @@ ClassTableWindow::ClassTableWindow(QWidget *parent)
     , m_proxy(new QSortFilterProxyModel(this))
 {
     setupUi(this);
+    setFont(layoutFont(u"宋体"_s, 12));
     setObjectName(u"FormClassTable"_s);
     m_proxy->setSourceModel(m_model);
     m_proxy->setSortRole(ClassTableModel::kSortRole);

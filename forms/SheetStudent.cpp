@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+#include "controls/Fonts.h"
+
 using namespace Qt::StringLiterals;
 using crc8::SheetKind;
 
@@ -27,6 +29,7 @@ SheetStudent::SheetStudent(const crc8::Sheet &sheet, const QByteArray &sheetByte
     , m_link(link)
 {
     setupUi(this);
+    setFont(layoutFont(u"宋体"_s, 12));
     setObjectName(u"FormSheet"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     QFont bold = LabelSheetTitle->font();
