@@ -48,14 +48,14 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
         return {};
     const Student &s = m_students[index.row()];
     const int column = index.column();
-    if (column == 0) {
+    if (column == kStudentColumn) {
         if (role == Qt::DisplayRole || role == kSortRole)
             return s.id;
         if (role == Qt::ToolTipRole)
             return QDir::toNativeSeparators(s.file);
         return {};
     }
-    if (column == itemCount() + 1) {
+    if (column == kTotalColumn) {
         if (role == Qt::DisplayRole)
             return pointsText(s.total);
         if (role == kSortRole)
@@ -64,9 +64,10 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
-    if (column - 1 >= s.marks.size())
+    const int item = column - kFirstItemColumn;
+    if (item < 0 || item >= s.marks.size())
         return {};
-    const crc8::AnswerCheck &c = s.marks[column - 1].check;
+    const crc8::AnswerCheck &c = s.marks[item].check;
     const bool missing = c.verdict == crc8::AnswerVerdict::Missing;
     switch (role) {
     case Qt::DisplayRole: return missing ? u"–"_s : pointsText(c.points);
@@ -81,19 +82,23 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
 
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (section == 0)
+    if (section == kStudentColumn)
         return tr("学生");
-    if (section == itemCount() + 1) {
+    if (section == kTotalColumn) {
         double outOf = 0;
         for (const crc8::SheetItem &i : m_sheet.items)
             outOf += i.weight;
         return tr("总分（%1）").arg(pointsText(outOf));
     }
-    if (section >= 1 && section <= itemCount())
-        return tr("第 %1 题（%2）").arg(section).arg(m_sheet.items[section - 1].weight);
-    return {};
+    const int item = section - kFirstItemColumn;
+    if (item < 0 || item >= itemCount())
+        return {};
+    // The items' columns are narrow: the number, and the kind and weight as a tip.
+    const crc8::SheetItem &i = m_sheet.items[item];
+    return role == Qt::DisplayRole ? QString::number(item + 1)
+                                   : tr("第 %1 题：%2，%3 分").arg(item + 1).arg(SheetTexts::kindName(i.kind, i.quiz)).arg(i.weight);
 }
 
 ClassTableWindow::ClassTableWindow(QWidget *parent)
@@ -111,7 +116,7 @@ ClassTableWindow::ClassTableWindow(QWidget *parent)
     TableClass->setModel(m_proxy);
     TableClass->sortByColumn(0, Qt::AscendingOrder);
     TableClass->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TableClass->horizontalHeader()->setStretchLastSection(true);
+    TableClass->horizontalHeader()->setMinimumSectionSize(28);
     ButtonExport->setEnabled(false);
     ButtonOpenFolder->setEnabled(false);
     connect(ButtonOpenFolder, &QPushButton::clicked, this, &ClassTableWindow::ButtonOpenFolderClick);
@@ -176,17 +181,15 @@ int ClassTableWindow::openFolder(const QString &folder)
 
 QString ClassTableWindow::csv() const
 {
-    QStringList header{u"student"_s};
+    QStringList header{u"student"_s, u"total"_s};
     for (int i = 1; i <= m_model->itemCount(); ++i)
         header << u"item %1"_s.arg(i);
-    header << u"total"_s;
     QString out = header.join(u',') + u'\n';
     for (int r = 0; r < m_proxy->rowCount(); ++r) {
         const auto &s = m_model->students()[m_proxy->mapToSource(m_proxy->index(r, 0)).row()];
-        QStringList row{csvField(s.id)};
+        QStringList row{csvField(s.id), pointsText(s.total)};
         for (const crc8::MarkRow &m : s.marks)
             row << pointsText(m.check.points);
-        row << pointsText(s.total);
         out += row.join(u',') + u'\n';
     }
     return out;

@@ -1,6 +1,6 @@
 #pragma once
 // The teacher's table of a class on one lesson sheet: a folder of reports, one row a
-// student, each item's points and the total, sorted by any column (a
+// student, the total and each item's points, sorted by any column (a
 // QSortFilterProxyModel over ClassTableModel), and exported as CSV. Every mark is
 // computed from the sheet, the student's variant and the answer (crc8::markReport),
 // never read from a report; a report of another sheet, a malformed or an oversized file
@@ -36,6 +36,10 @@ public:
     const QList<Student> &students() const { return m_students; }
     int itemCount() const { return int(m_sheet.items.size()); }
 
+    // The student, the total, then one column an item.
+    static constexpr int kStudentColumn = 0;
+    static constexpr int kTotalColumn = 1;
+    static constexpr int kFirstItemColumn = 2;
     // The raw number of a points cell (for sorting) is under this role.
     static constexpr int kSortRole = Qt::UserRole;
 

@@ -18,6 +18,16 @@ namespace {
 constexpr int kMaxReportAttempts = 100;
 const QString kRight = u"<b><font color=\"#008000\">%1</font></b> "_s;
 const QString kWrong = u"<b><font color=\"#c00000\">%1</font></b> "_s;
+
+// The check's reason without its verdict word, which the window writes in its own language.
+QString reasonText(const QString &reason)
+{
+    for (const QString &verdict : {u"right: "_s, u"wrong: "_s, u"not an answer: "_s}) {
+        if (reason.startsWith(verdict))
+            return reason.mid(verdict.size());
+    }
+    return reason;
+}
 } // namespace
 
 SheetStudent::SheetStudent(const crc8::Sheet &sheet, const QByteArray &sheetBytes, const QString &sheetPath,
@@ -34,7 +44,7 @@ SheetStudent::SheetStudent(const crc8::Sheet &sheet, const QByteArray &sheetByte
     setAttribute(Qt::WA_DeleteOnClose);
     QFont bold = LabelSheetTitle->font();
     bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    bold.setPixelSize(bold.pixelSize() > 0 ? bold.pixelSize() * 6 / 5 : 14);
     LabelSheetTitle->setFont(bold);
     TextRows->setMaximumHeight(TextRows->fontMetrics().lineSpacing() * 10);
 
@@ -246,7 +256,7 @@ void SheetStudent::showFeedback(const QJsonValue &answer)
     case crc8::AnswerVerdict::Malformed: verdict = kWrong.arg(tr("看不懂这个答案。")); break;
     default: verdict = kWrong.arg(tr("不对。")); break;
     }
-    LabelFeedback->setText(verdict + c.reason.toHtmlEscaped());
+    LabelFeedback->setText(verdict + reasonText(c.reason).toHtmlEscaped());
 }
 
 void SheetStudent::ButtonAnswerClick()
@@ -269,7 +279,7 @@ void SheetStudent::ButtonAnswerClick()
     }
     // A slip of the keys (not an answer of this kind at all) is sent back, not counted.
     if (const crc8::AnswerCheck c = crc8::checkAnswer(m_sheet, it, answer); c.verdict == crc8::AnswerVerdict::Malformed) {
-        LabelFeedback->setText(kWrong.arg(tr("看不懂这个答案。")) + c.reason.toHtmlEscaped());
+        LabelFeedback->setText(kWrong.arg(tr("看不懂这个答案。")) + reasonText(c.reason).toHtmlEscaped());
         return;
     }
     if (!crc8::addAnswer(m_report, m_current, answer, clock())) {

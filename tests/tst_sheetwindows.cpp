@@ -340,11 +340,12 @@ private Q_SLOTS:
         QCOMPARE(table->proxy()->rowCount(), 2);
         QCOMPARE(table->skipped().size(), 1);
         QVERIFY(table->LabelStatus->text().contains(u"week3-X.crc8report"_s));
-        table->TableClass->sortByColumn(3, Qt::DescendingOrder); // the total
+        table->TableClass->sortByColumn(ClassTableModel::kTotalColumn, Qt::DescendingOrder);
+        const int first = ClassTableModel::kFirstItemColumn;
         QCOMPARE(table->proxy()->index(0, 0).data().toString(), u"=Ada"_s);
-        QCOMPARE(table->proxy()->index(0, 1).data().toString(), u"2"_s);
-        QCOMPARE(table->proxy()->index(1, 1).data().toString(), u"0"_s);
-        QCOMPARE(table->proxy()->index(1, 2).data().toString(), u"–"_s);
+        QCOMPARE(table->proxy()->index(0, first).data().toString(), u"2"_s);
+        QCOMPARE(table->proxy()->index(1, first).data().toString(), u"0"_s);
+        QCOMPARE(table->proxy()->index(1, first + 1).data().toString(), u"–"_s);
         table->TableClass->sortByColumn(0, Qt::DescendingOrder);
         QCOMPARE(table->proxy()->index(0, 0).data().toString(), u"Bo"_s);
 
@@ -353,7 +354,7 @@ private Q_SLOTS:
         QFile csv(csvPath);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(csv.readAll()),
-                 u"student,item 1,item 2,total\nBo,0,0,0\n'=Ada,2,0,2\n"_s);
+                 u"student,total,item 1,item 2\nBo,0,0,0\n'=Ada,2,2,0\n"_s);
     }
 };
 

@@ -38,8 +38,8 @@
         <translation>Total (%1)</translation>
     </message>
     <message>
-        <source>第 %1 题（%2）</source>
-        <translation>Item %1 (%2)</translation>
+        <source>第 %1 题：%2，%3 分</source>
+        <translation>Item %1: %2, %3 pt</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/Hex.h"
 #include "core/SheetVariant.h"
+#include "forms/CUnit.h"
 #include "forms/ClassTable.h"
 #include "forms/SheetStudent.h"
 #include "forms/SheetTexts.h"
@@ -56,6 +57,34 @@ int maxDataBytes(SheetKind kind)
     case SheetKind::Division: return crc8::kMaxDivisionDataBytes;
     default: return 167;
     }
+}
+// The student's window where it covers neither the lab nor the main window, else where
+// it leaves the lab (which shows the page that helps) free, else at the screen's left.
+void placeStudentWindow(QWidget *student, const QWidget *lab, const QWidget *main)
+{
+    const QRect screen = lab->screen() ? lab->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size = student->sizeHint().expandedTo(student->size());
+    const QRect labFrame = lab->frameGeometry();
+    const QRect mainFrame = main && main->isVisible() ? main->frameGeometry() : QRect();
+    const int top = std::clamp(labFrame.top(), screen.top(), std::max(screen.top(), screen.bottom() - size.height()));
+    QList<QRect> places{QRect(QPoint(labFrame.right() + 1, top), size), QRect(QPoint(labFrame.left() - size.width(), top), size)};
+    if (!mainFrame.isNull()) {
+        const int mainTop = std::clamp(mainFrame.top(), screen.top(), std::max(screen.top(), screen.bottom() - size.height()));
+        places << QRect(QPoint(mainFrame.left() - size.width(), mainTop), size)
+               << QRect(QPoint(mainFrame.right() + 1, mainTop), size);
+    }
+    const auto fits = [&](const QRect &r, bool spareMain) {
+        return screen.contains(r) && !r.intersects(labFrame) && (!spareMain || !r.intersects(mainFrame));
+    };
+    for (const bool spareMain : {true, false}) {
+        for (const QRect &r : places) {
+            if (fits(r, spareMain)) {
+                student->move(r.topLeft());
+                return;
+            }
+        }
+    }
+    student->move(screen.left(), top);
 }
 } // namespace
 
@@ -149,7 +178,7 @@ void SheetPage::showSheet()
     listItems();
     ListItems->setCurrentRow(m_sheet.items.isEmpty() ? -1 : 0);
     showItem(ListItems->currentRow());
-    TextPreview->clear();
+    ButtonPreviewClick();
     showStatus(QString());
 }
 
@@ -466,14 +495,7 @@ SheetStudent *SheetPage::openForStudent(const QString &path, const QString &stud
     if (m_student)
         m_student->close();
     m_student = new SheetStudent(*sheet, bytes, QFileInfo(path).absoluteFilePath(), id, link(), window());
-    // Beside the lab, where there is room; the lab turns to the page that helps.
-    const QRect screen = window()->screen() ? window()->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect lab = window()->frameGeometry();
-    const QSize size = m_student->sizeHint().expandedTo(m_student->size());
-    int x = lab.right() + 1;
-    if (x + size.width() > screen.right())
-        x = lab.left() - size.width() >= screen.left() ? lab.left() - size.width() : screen.left();
-    m_student->move(x, std::clamp(lab.top(), screen.top(), std::max(screen.top(), screen.bottom() - size.height())));
+    placeStudentWindow(m_student, window(), TCForm::mainForm());
     m_student->show();
     m_student->raise();
     m_student->activateWindow();
