@@ -74,6 +74,12 @@ void AnswerCovers::follow(QWidget *control)
     if (!cover)
         return;
     cover->setGeometry(control->geometry());
+    // A cover too small for the sentence says it in its tip.
+    const QRect room = cover->contentsRect().adjusted(2, 0, -2, 0);
+    const QRect needed = cover->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignCenter, m_text);
+    const bool fits = needed.height() <= room.height() && needed.width() <= room.width();
+    cover->setText(fits ? m_text : QStringLiteral("···"));
+    cover->setToolTip(fits ? QString() : m_text);
     cover->setVisible(control->isVisibleTo(control->parentWidget()));
     cover->raise();
 }

@@ -117,6 +117,8 @@ ClassTableWindow::ClassTableWindow(QWidget *parent)
     TableClass->sortByColumn(0, Qt::AscendingOrder);
     TableClass->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TableClass->horizontalHeader()->setMinimumSectionSize(28);
+    TableClass->verticalHeader()->setVisible(false);
+    resize(760, 440);
     ButtonExport->setEnabled(false);
     ButtonOpenFolder->setEnabled(false);
     connect(ButtonOpenFolder, &QPushButton::clicked, this, &ClassTableWindow::ButtonOpenFolderClick);
