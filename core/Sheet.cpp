@@ -447,7 +447,7 @@ SheetItem defaultSheetItem(SheetKind kind, QuizKind quiz)
     case SheetKind::MissProbability:
         item.dataBytes = {1, 8};
         item.errorKind = ErrorChoice::Either;
-        item.errors = {3, 6};
+        item.errors = {4, 10};
         item.weight = 2;
         break;
     case SheetKind::BestGenerator:

@@ -88,10 +88,6 @@ QString fractionText(const Fraction &f)
 {
     return QString::fromStdString(toDecimal(f.num)) + u'/' + QString::fromStdString(toDecimal(f.den));
 }
-QString chanceText(const Fraction &f)
-{
-    return fractionText(f) + u" ("_s + QString::fromStdString(significantText(f, 6)) + u')';
-}
 QString kindText(ErrorKind k) { return k == ErrorKind::Random ? u"random"_s : u"burst"_s; }
 QString modelText(ErrorKind k, int n) { return QStringLiteral("%1 %2 bits").arg(n).arg(kindText(k)); }
 
@@ -452,6 +448,11 @@ void checkQuiz(AnswerCheck &c, const VariantItem &item, const QJsonValue &answer
 }
 
 } // namespace
+
+QString chanceText(const Fraction &f)
+{
+    return fractionText(f) + u" ("_s + QString::fromStdString(significantText(f, 6)) + u')';
+}
 
 QString normalizedStudentId(const QString &id) { return id.normalized(QString::NormalizationForm_C).trimmed(); }
 

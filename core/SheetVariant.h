@@ -78,6 +78,9 @@ VariantItem makeVariantItem(const Sheet &sheet, int index, const QString &studen
 // exclusive-or with the digits brought down), then the remainder; digits only.
 QStringList divisionRows(const LongDivision &division);
 
+// A chance as the answers and reasons write it: "1/128 (0.0078125)".
+QString chanceText(const Fraction &f);
+
 // A quiz question's choice in the answer notation: "yes", "14", "1/128", "first".
 QString quizAnswerText(const QuizQuestion &q, int choice);
 

@@ -71,7 +71,7 @@ QString textTable(const Sheet &sheet, const QList<Marked> &reports)
         int right = 0;
         for (const Marked &m : reports)
             right += m.rows.value(i).check.right ? 1 : 0;
-        out += QStringLiteral("  %1 %2: %3 of %4\n")
+        out += QStringLiteral("  %1  %2 %3 of %4\n")
                    .arg(i + 1, 3)
                    .arg(sheetKindName(sheet.items[i].kind, sheet.items[i].quiz).leftJustified(18))
                    .arg(right)
@@ -109,12 +109,8 @@ int markCommand(const Invocation &in)
         throw ArgumentError{u"mark needs a sheet and at least one report: crc8-lab mark SHEET REPORT..."_s};
     const QString sheetPath = in.arguments.front();
     QByteArray sheetBytes;
+    const std::optional<Sheet> sheet = readSheetFile(sheetPath, &sheetBytes);
     QString error;
-    if (!readFileCapped(sheetPath, kMaxSheetFileBytes, &sheetBytes, &error))
-        throw RunError{QStringLiteral("the sheet %1: %2").arg(sheetPath, error)};
-    const auto sheet = loadSheet(sheetBytes, &error);
-    if (!sheet)
-        throw RunError{QStringLiteral("the sheet %1: %2").arg(sheetPath, error)};
 
     QList<Marked> marked;
     int skips = 0;

@@ -30,18 +30,6 @@ const QCommandLineOption &studentsOption()
     return o;
 }
 
-Sheet readSheetFile(const QString &path)
-{
-    QByteArray bytes;
-    QString error;
-    if (!readFileCapped(path, kMaxSheetFileBytes, &bytes, &error))
-        throw RunError{QStringLiteral("the sheet %1: %2").arg(path, error)};
-    const auto sheet = loadSheet(bytes, &error);
-    if (!sheet)
-        throw RunError{QStringLiteral("the sheet %1: %2").arg(path, error)};
-    return *sheet;
-}
-
 QString needFile(const Invocation &in, const QString &usage)
 {
     if (in.arguments.size() < 2)
@@ -120,6 +108,20 @@ int exportSheet(const Invocation &in)
 }
 
 } // namespace
+
+Sheet readSheetFile(const QString &path, QByteArray *bytes)
+{
+    QByteArray read;
+    QString error;
+    if (!readFileCapped(path, kMaxSheetFileBytes, &read, &error))
+        throw RunError{QStringLiteral("the sheet %1: %2").arg(path, error)};
+    const auto sheet = loadSheet(read, &error);
+    if (!sheet)
+        throw RunError{QStringLiteral("the sheet %1: %2").arg(path, error)};
+    if (bytes)
+        *bytes = read;
+    return *sheet;
+}
 
 QList<QCommandLineOption> sheetOptions()
 {

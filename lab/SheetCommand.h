@@ -14,6 +14,7 @@
 //
 //   // main.cpp: {u"sheet"_s, ..., sheetOptions(), sheetCommand, 2},
 //   //           {u"mark"_s, ..., {o.format}, markCommand, -1},
+#include "core/Sheet.h"
 #include "lab/Cli.h"
 
 namespace crc8::lab {
@@ -21,6 +22,10 @@ namespace crc8::lab {
 constexpr int kSomeSkipped = 3;
 
 QList<QCommandLineOption> sheetOptions();
+
+// The sheet in a file (and its bytes, for the reports' hash); RunError naming the file
+// and the field when it cannot be used.
+Sheet readSheetFile(const QString &path, QByteArray *bytes = nullptr);
 int sheetCommand(const Invocation &in);
 int markCommand(const Invocation &in);
 

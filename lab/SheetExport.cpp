@@ -101,6 +101,8 @@ void question(QXmlStreamWriter &w, const Sheet &sheet, const VariantItem &v, int
     QString prompt = itemPrompt(item, v);
     if (v.kind == SheetKind::Division)
         prompt += u" Enter the remainder: eight binary digits."_s;
+    if (v.kind == SheetKind::MissProbability) // a numerical question takes no fraction
+        prompt.replace(u"Answer with a fraction (1/128) or a decimal"_s, u"Answer with a decimal"_s);
     if (v.kind == SheetKind::Undetected)
         prompt += u" Which of these errors is it?"_s;
 

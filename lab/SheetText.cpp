@@ -12,12 +12,6 @@ namespace {
 
 QString word(int g) { return generatorText(g) + u" = "_s + QString::fromStdString(gf2::text(gf2::Poly(g))); }
 
-QString chance(const Fraction &f)
-{
-    return QString::fromStdString(toDecimal(f.num)) + u'/' + QString::fromStdString(toDecimal(f.den)) + u" ("_s
-        + QString::fromStdString(significantText(f, 6)) + u')';
-}
-
 QString bytes(int n) { return n == 1 ? u"1 data byte"_s : QStringLiteral("%1 data bytes").arg(n); }
 
 QString model(ErrorKind kind, int n)
@@ -113,7 +107,7 @@ QString quizChoiceText(const QuizQuestion &q, int choice)
     case QuizForm::Period:
         return c.number == 0 ? u"none (x divides G(x))"_s : QString::number(c.number);
     case QuizForm::Fraction:
-        return chance(c.fraction);
+        return chanceText(c.fraction);
     case QuizForm::Compare:
         if (q.kind == QuizKind::RandomVsBurst)
             return c.number == 0 ? u"the random bit errors"_s : c.number == 1 ? u"the burst"_s : u"both the same"_s;
