@@ -1,5 +1,6 @@
 #include "forms/ClassTable.h"
 
+#include "forms/SheetFiles.h"
 #include "forms/SheetTexts.h"
 
 #include <QDir>
@@ -129,9 +130,7 @@ bool ClassTableWindow::setSheetFile(const QString &path)
 {
     QByteArray bytes;
     QString error;
-    std::optional<crc8::Sheet> sheet;
-    if (crc8::readFileCapped(path, crc8::kMaxSheetFileBytes, &bytes, &error))
-        sheet = crc8::loadSheet(bytes, &error);
+    const std::optional<crc8::Sheet> sheet = readSheetFile(path, &bytes, &error);
     m_haveSheet = bool(sheet);
     ButtonOpenFolder->setEnabled(m_haveSheet);
     if (!sheet) {
@@ -222,13 +221,8 @@ void ClassTableWindow::ButtonExportClick()
     if (chooseCsvPath) {
         path = chooseCsvPath(suggested);
     } else {
-        QFileDialog dialog(this, tr("导出全班成绩"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters({tr("CSV 表格 (*.csv)"), tr("所有文件 (*)")});
-        dialog.setDefaultSuffix(u"csv"_s);
-        dialog.selectFile(QDir(m_folder.isEmpty() ? QFileInfo(m_sheetPath).path() : m_folder).filePath(suggested));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
+        path = askSaveFile(this, tr("导出全班成绩"), tr("CSV 表格 (*.csv)"), u"csv"_s,
+                           QDir(m_folder.isEmpty() ? QFileInfo(m_sheetPath).path() : m_folder).filePath(suggested));
     }
     if (!path.isEmpty())
         exportCsv(path);

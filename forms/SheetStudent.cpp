@@ -1,11 +1,11 @@
 #include "forms/SheetStudent.h"
 
+#include "forms/SheetFiles.h"
 #include "forms/SheetTexts.h"
 #include "forms/lab/PredictPage.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
 
@@ -160,14 +160,7 @@ QString SheetStudent::askReportPath(const QString &suggested)
 {
     if (chooseReportPath)
         return chooseReportPath(suggested);
-    QFileDialog dialog(this, tr("报告保存到哪里？"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({tr("练习报告 (*.crc8report)"), tr("所有文件 (*)")});
-    dialog.setDefaultSuffix(u"crc8report"_s);
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return askSaveFile(this, tr("报告保存到哪里？"), tr("练习报告 (*.crc8report)"), u"crc8report"_s, suggested);
 }
 
 void SheetStudent::showItem(int index)

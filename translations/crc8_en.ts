@@ -77,10 +77,6 @@
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <source>所有文件 (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
         <source>%1：%2 名学生</source>
         <translation>%1: %2 students</translation>
     </message>
@@ -1195,6 +1191,13 @@
     </message>
 </context>
 <context>
+    <name>SheetFiles</name>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>SheetPage</name>
     <message>
         <source>练习单</source>
@@ -1494,10 +1497,6 @@
     <message>
         <source>练习报告 (*.crc8report)</source>
         <translation>Sheet reports (*.crc8report)</translation>
-    </message>
-    <message>
-        <source>所有文件 (*)</source>
-        <translation>All files (*)</translation>
     </message>
     <message>
         <source>第 %1 题：%2</source>

@@ -4,6 +4,7 @@
 #include "core/SheetVariant.h"
 #include "forms/CUnit.h"
 #include "forms/ClassTable.h"
+#include "forms/SheetFiles.h"
 #include "forms/SheetStudent.h"
 #include "forms/SheetTexts.h"
 
@@ -328,14 +329,7 @@ QString SheetPage::askSavePath(const QString &suggested)
 {
     if (chooseSavePath)
         return chooseSavePath(suggested);
-    QFileDialog dialog(this, tr("保存练习单"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({tr("练习单 (*.crc8sheet)"), tr("所有文件 (*)")});
-    dialog.setDefaultSuffix(u"crc8sheet"_s);
-    dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return askSaveFile(this, tr("保存练习单"), tr("练习单 (*.crc8sheet)"), u"crc8sheet"_s, suggested);
 }
 
 void SheetPage::ButtonOpenClick()
@@ -349,9 +343,7 @@ bool SheetPage::openFile(const QString &path)
 {
     QByteArray bytes;
     QString error;
-    std::optional<crc8::Sheet> sheet;
-    if (crc8::readFileCapped(path, crc8::kMaxSheetFileBytes, &bytes, &error))
-        sheet = crc8::loadSheet(bytes, &error);
+    const std::optional<crc8::Sheet> sheet = readSheetFile(path, &bytes, &error);
     if (!sheet) {
         showStatus(tr("打不开 %1：%2").arg(QDir::toNativeSeparators(path), error));
         return false;
@@ -474,9 +466,7 @@ SheetStudent *SheetPage::openForStudent(const QString &path, const QString &stud
 {
     QByteArray bytes;
     QString why;
-    std::optional<crc8::Sheet> sheet;
-    if (crc8::readFileCapped(path, crc8::kMaxSheetFileBytes, &bytes, &why))
-        sheet = crc8::loadSheet(bytes, &why);
+    const std::optional<crc8::Sheet> sheet = readSheetFile(path, &bytes, &why);
     if (!sheet) {
         if (error)
             *error = why;
