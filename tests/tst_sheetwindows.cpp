@@ -254,8 +254,11 @@ private Q_SLOTS:
         }
         QCOMPARE(main->findChildren<QLabel *>(u"LabelCRCCover"_s).size(), mainCovered.size() ? 1 : 0);
         QVERIFY(main->LabelCRC->text().startsWith(u"CRC="_s)); // covered, not changed
+        QCOMPARE(page->ButtonPreview->isEnabled(), !hide);      // the preview gives every answer
 
         w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(page->ButtonPreview->isEnabled());
         QCOMPARE(main->findChildren<QLabel *>(u"LabelCRCCover"_s).size(), 0);
         QCOMPARE(lab->findChildren<QLabel *>(u"GroupExpectedCover"_s).size(), 0);
     }

@@ -437,6 +437,8 @@ void SheetPage::ButtonNewSeedClick() { SpinSeed->setValue(int(QRandomGenerator::
 
 void SheetPage::ButtonPreviewClick()
 {
+    if (!ButtonPreview->isEnabled())
+        return;
     const QString problem = crc8::validateSheet(m_sheet);
     const QString idProblem = crc8::studentIdError(EditPreviewStudent->text());
     if (!problem.isEmpty() || !idProblem.isEmpty()) {
@@ -486,6 +488,16 @@ SheetStudent *SheetPage::openForStudent(const QString &path, const QString &stud
         m_student->close();
     m_student = new SheetStudent(*sheet, bytes, QFileInfo(path).absoluteFilePath(), id, link(), window());
     placeStudentWindow(m_student, window(), TCForm::mainForm());
+    // The preview gives every answer: not while a sheet that hides them is worked.
+    if (sheet->options.hideGiveaways) {
+        TextPreview->clear();
+        for (QWidget *w : {static_cast<QWidget *>(ButtonPreview), static_cast<QWidget *>(EditPreviewStudent)})
+            w->setEnabled(false);
+        connect(m_student, &QObject::destroyed, this, [this] {
+            ButtonPreview->setEnabled(true);
+            EditPreviewStudent->setEnabled(true);
+        });
+    }
     m_student->show();
     m_student->raise();
     m_student->activateWindow();
