@@ -280,8 +280,13 @@ private Q_SLOTS:
         page->SpinWeight->setValue(4);
         page->EditHints->setPlainText(u"x+1 divides 107H\nTry G(x) itself"_s);
         page->ButtonUpClick();
+        crc8::Sheet big = page->sheet();
+        big.seed = crc8::kMaxSheetSeed; // the largest seed survives the spin box and an edit
+        page->setSheet(big);
+        QTest::keyClicks(page->EditTitle, u" 4"_s);
         const crc8::Sheet made = page->sheet();
-        QCOMPARE(made.title, u"Week 4"_s);
+        QCOMPARE(made.seed, crc8::kMaxSheetSeed);
+        QCOMPARE(made.title, u"Week 4 4"_s);
         QCOMPARE(made.items[0].kind, SheetKind::Undetected);
         QCOMPARE(made.items[0].generators, (QList<int>{0x107, 0x131}));
         QCOMPARE(made.items[0].bits, (crc8::IntRange{3, 5}));

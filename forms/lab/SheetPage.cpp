@@ -100,7 +100,8 @@ SheetPage::SheetPage(QWidget *parent) : LabPage(parent)
     }
     ComboKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboKind->setMinimumContentsLength(12);
-    SpinSeed->setMaximum(std::numeric_limits<int>::max());
+    // Every seed a sheet may hold is a whole number a double keeps exactly.
+    SpinSeed->setRange(0, double(crc8::kMaxSheetSeed));
     SpinWeight->setRange(0, crc8::kMaxItemWeight);
     SpinMinErrors->setRange(0, 12);
     SpinMaxErrors->setRange(0, 12);
@@ -132,7 +133,7 @@ SheetPage::SheetPage(QWidget *parent) : LabPage(parent)
     };
     connect(EditTitle, &QLineEdit::textEdited, this, sheetEdit);
     connect(EditInstructions, &QPlainTextEdit::textChanged, this, sheetEdit);
-    connect(SpinSeed, &QSpinBox::valueChanged, this, sheetEdit);
+    connect(SpinSeed, &QDoubleSpinBox::valueChanged, this, sheetEdit);
     connect(CheckFeedback, &QCheckBox::toggled, this, sheetEdit);
     connect(CheckHide, &QCheckBox::toggled, this, sheetEdit);
 
@@ -172,7 +173,7 @@ void SheetPage::showSheet()
     m_showing = true;
     EditTitle->setText(m_sheet.title);
     EditInstructions->setPlainText(m_sheet.instructions);
-    SpinSeed->setValue(int(std::min<std::uint64_t>(m_sheet.seed, std::uint64_t(SpinSeed->maximum()))));
+    SpinSeed->setValue(double(m_sheet.seed));
     CheckFeedback->setChecked(m_sheet.options.feedback);
     CheckHide->setChecked(m_sheet.options.hideGiveaways);
     m_showing = false;
@@ -433,7 +434,7 @@ void SheetPage::ButtonDownClick()
     edited();
 }
 
-void SheetPage::ButtonNewSeedClick() { SpinSeed->setValue(int(QRandomGenerator::global()->bounded(1u << 30))); }
+void SheetPage::ButtonNewSeedClick() { SpinSeed->setValue(double(QRandomGenerator::global()->bounded(1u << 30))); }
 
 void SheetPage::ButtonPreviewClick()
 {
