@@ -1,6 +1,7 @@
 # Fails when a source of DIR includes a header of a layer it must not use.
 #   cmake -DDIR=<folder> -DFORBIDDEN=<folder|folder...> -DSTAMP=<file> -P CheckIncludes.cmake
-file(GLOB _files ${DIR}/*.h ${DIR}/*.cpp)
+# Folders under DIR count as DIR (forms/lab/ as forms/).
+file(GLOB_RECURSE _files ${DIR}/*.h ${DIR}/*.cpp)
 set(_bad "")
 foreach(_file IN LISTS _files)
   file(STRINGS ${_file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](${FORBIDDEN})/")

@@ -4,11 +4,12 @@ namespace crc8 {
 
 void ByteCRC(std::uint32_t &CRC, std::uint8_t Ch, const GenPolyFn &genPoly)
 {
-    const auto g = static_cast<std::uint32_t>(genPoly());
-    CRC ^= Ch;
+    const int g = genPoly();
+    // Bits above bit 7 never reach the bits below: the low byte alone is stepped.
+    auto reg = static_cast<std::uint8_t>(CRC ^ Ch);
     for (int i = 0; i < 8; ++i)
-        CRC = (CRC & 0x80u) ? (CRC << 1) ^ g : CRC << 1;
-    CRC &= 0xFFu;
+        reg = shiftStep(reg, g);
+    CRC = reg;
 }
 
 std::uint32_t BlockCRC(const std::uint8_t *Block, std::int32_t BlockLen, const GenPolyFn &genPoly)

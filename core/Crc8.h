@@ -20,8 +20,18 @@ inline constexpr int kGen131 = 0x131; // x^8 + x^5 + x^4 + 1
 // Asked once per byte processed; returns a word 100H..1FFH.
 using GenPolyFn = std::function<int()>;
 
-// Feeds one byte into the register. Bits above bit 7 build up inside the loop and are
-// never tested; the mask at the end drops them.
+// One step of the register, the listing's `if (CRC & 0x80) CRC = (CRC << 1) ^ genPoly;
+// else CRC <<= 1;`: shift up by one and fold in the word when the bit that leaves is 1.
+// The word's x^8 only cancels that bit, so its low byte is all that is folded in. The
+// same step multiplies a remainder by x modulo the word: from the receiver's remainder
+// of one bit to that of the bit before it. Every computation of the lab steps with it.
+constexpr std::uint8_t shiftStep(std::uint8_t reg, int generator)
+{
+    return static_cast<std::uint8_t>((reg << 1) ^ ((reg & 0x80u) ? static_cast<unsigned>(generator) : 0u));
+}
+
+// Feeds one byte into the register: CRC ^= Ch, then eight steps; the register keeps its
+// low byte (the listing's CRC &= 0xff).
 void ByteCRC(std::uint32_t &CRC, std::uint8_t Ch, const GenPolyFn &genPoly);
 
 // CRC of BlockLen bytes; 0 without asking for the generator when BlockLen <= 0.

@@ -1,6 +1,7 @@
 #include "core/Frame.h"
 
 #include "core/CodePage.h"
+#include "core/Crc8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +22,13 @@ QByteArray frameBytes(const SimState &s, int count)
 {
     const int n = std::clamp(count, 0, SimState::kFrameCapacity);
     return QByteArray(reinterpret_cast<const char *>(s.FrameBuffer.data()), n);
+}
+
+QByteArray frameOf(const QByteArray &data, int generator)
+{
+    const auto crc = BlockCRC(reinterpret_cast<const std::uint8_t *>(data.constData()),
+                              static_cast<std::int32_t>(data.size()), [generator] { return generator; });
+    return data + QByteArray(1, static_cast<char>(crc));
 }
 
 } // namespace crc8

@@ -14,4 +14,9 @@ int loadData(SimState &s, const QByteArray &data);
 // The first count bytes of the frame buffer (count is clamped to the buffer).
 QByteArray frameBytes(const SimState &s, int count);
 
+// The frame the sender makes of `data` with `generator` (100H..1FFH): the data bytes
+// followed by their CRC byte, without touching a simulator state.
+//   crc8::frameOf("abc", 0x107) == QByteArray("abc\x5F")
+QByteArray frameOf(const QByteArray &data, int generator);
+
 } // namespace crc8

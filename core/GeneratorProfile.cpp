@@ -40,15 +40,12 @@ std::array<int, kMaxWeight + 1> firstMissingLengths(int word)
     std::array<int, kMaxWeight + 1> first{};
     std::array<std::bitset<256>, kMaxWeight - 1> sets{};
     sets[0].set(0);
-    const auto shiftUp = [word](unsigned v) {
-        return ((v << 1) ^ ((v & 0x80u) ? static_cast<unsigned>(word) : 0u)) & 0xFFu;
-    };
     const unsigned s0 = static_cast<unsigned>(word) & 0xFFu; // x^8 mod G
     if (s0 == 0)
         first[1] = 1;
     unsigned s = s0;
     for (int m = 1; m < kMaxFrameBits; ++m) {
-        s = shiftUp(s);
+        s = shiftStep(static_cast<std::uint8_t>(s), word);
         const unsigned target = s0 ^ s;
         for (int w = 2; w <= kMaxWeight; ++w)
             if (first[static_cast<std::size_t>(w)] == 0 && sets[static_cast<std::size_t>(w - 2)].test(target))

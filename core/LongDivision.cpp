@@ -1,6 +1,7 @@
 #include "core/LongDivision.h"
 
 #include "core/Crc8.h"
+#include "core/Frame.h"
 
 #include <algorithm>
 
@@ -78,9 +79,7 @@ QString encodingDividend(const QByteArray &data)
 
 QString checkDividend(const QByteArray &data, int generator)
 {
-    const auto crc = BlockCRC(reinterpret_cast<const std::uint8_t *>(data.constData()),
-                              static_cast<std::int32_t>(data.size()), [generator] { return generator; });
-    return bitString(data + QByteArray(1, static_cast<char>(crc)));
+    return bitString(frameOf(data, generator));
 }
 
 FrameDivision frameDivision(int generator, const QByteArray &bytes, FrameStep step)

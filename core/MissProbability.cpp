@@ -1,6 +1,7 @@
 #include "core/MissProbability.h"
 
 #include "core/CodePage.h"
+#include "core/Crc8.h"
 
 #include <algorithm>
 #include <bit>
@@ -109,7 +110,7 @@ std::vector<std::uint8_t> bitSyndromes(int generator, int frameBytes)
     unsigned v = static_cast<unsigned>(generator) & 0xFFu;
     for (int p = n - 1; p >= 0; --p) {
         r[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(v);
-        v = ((v << 1) ^ ((v & 0x80u) ? static_cast<unsigned>(generator) : 0u)) & 0xFFu;
+        v = shiftStep(static_cast<std::uint8_t>(v), generator);
     }
     return r;
 }
@@ -230,6 +231,33 @@ void walshHadamard(std::array<int, 256> &w)
                 w[j] = x + y;
                 w[j + len] = x - y;
             }
+}
+
+namespace {
+
+// a * b as a 256-bit number, high and low halves.
+struct Wide {
+    Count high, low;
+};
+Wide multiply(Count a, Count b)
+{
+    const Count mask = ~std::uint64_t{0};
+    const Count a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
+    const Count p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const Count middle = (p00 >> 64) + (p01 & mask) + (p10 & mask);
+    return {p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | (p00 & mask)};
+}
+
+} // namespace
+
+int compare(const Fraction &a, const Fraction &b)
+{
+    const Wide left = multiply(a.num, b.den), right = multiply(b.num, a.den);
+    if (left.high != right.high)
+        return left.high < right.high ? -1 : 1;
+    if (left.low != right.low)
+        return left.low < right.low ? -1 : 1;
+    return 0;
 }
 
 } // namespace crc8

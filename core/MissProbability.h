@@ -58,6 +58,10 @@ struct Fraction {
     friend bool operator==(const Fraction &, const Fraction &) = default;
 };
 
+// Exact comparison of two fractions with non-zero denominators: -1, 0 or 1 as a < b,
+// a == b, a > b. Numerators and denominators may use all 128 bits.
+int compare(const Fraction &a, const Fraction &b);
+
 // The remainder the receiver finds for a frame of frameBytes bytes in which only bit
 // p is set, for every p = 0 .. 8 * frameBytes - 1 (x^(8N - 1 - p + 8) mod G).
 std::vector<std::uint8_t> bitSyndromes(int generator, int frameBytes);

@@ -8,24 +8,6 @@
 namespace crc8 {
 namespace {
 
-// a/b against c/d without a product that could overflow: compare the whole parts, then
-// the reciprocals of what is left (a continued-fraction walk). -1, 0 or 1.
-int compareFractions(Fraction x, Fraction y)
-{
-    int sign = 1;
-    for (;;) {
-        const Count qx = x.num / x.den, qy = y.num / y.den;
-        if (qx != qy)
-            return qx < qy ? -sign : sign;
-        const Count rx = x.num % x.den, ry = y.num % y.den;
-        if (rx == 0 || ry == 0)
-            return rx == ry ? 0 : (rx == 0 ? -sign : sign);
-        x = {x.den, rx};
-        y = {y.den, ry};
-        sign = -sign;
-    }
-}
-
 int draw(const RandomFn &rnd, int low, int high) // low..high
 {
     return low + std::clamp(rnd(high - low + 1), 0, high - low);
@@ -83,7 +65,7 @@ void fractionChoices(QuizQuestion &q, const Fraction &answer, const std::vector<
         return std::abs(x - y) <= 0.1 * std::max(x, y);
     };
     fillChoices(q, fraction(answer), pool, rnd,
-                [](const QuizChoice &a, const QuizChoice &b) { return compareFractions(a.fraction, b.fraction) < 0; },
+                [](const QuizChoice &a, const QuizChoice &b) { return crc8::compare(a.fraction, b.fraction) < 0; },
                 same);
 }
 
@@ -98,7 +80,7 @@ void yesNo(QuizQuestion &q, bool yes)
 void compare(QuizQuestion &q, const Fraction &first, const Fraction &second)
 {
     q.choices = {number(0), number(1), number(2)};
-    const int c = compareFractions(first, second);
+    const int c = crc8::compare(first, second);
     q.answer = c > 0 ? 0 : (c < 0 ? 1 : 2);
 }
 

@@ -1,5 +1,7 @@
 #include "core/Ranking.h"
 
+#include "core/Crc8.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -61,11 +63,6 @@ Fraction reduced(Count num, Count den)
     return {num / g, den / g};
 }
 
-std::uint8_t shiftUp(std::uint8_t v, int generator)
-{
-    return static_cast<std::uint8_t>(((v << 1) ^ ((v & 0x80u) ? static_cast<unsigned>(generator) : 0u)) & 0xFFu);
-}
-
 // Counts, for a frame that grows from its end towards its front, how many positions
 // leave each remainder, and turns the counts into the table of that length. The last
 // bit of a frame leaves x^8 mod G, the low byte of G, and each position further to the
@@ -83,7 +80,7 @@ public:
             std::rotate(m_front.rbegin(), m_front.rbegin() + 1, m_front.rend());
             m_front[0] = m_next;
             ++m_counts[m_next];
-            m_next = shiftUp(m_next, m_generator);
+            m_next = shiftStep(m_next, m_generator);
         }
     }
 
@@ -165,30 +162,7 @@ private:
 bool validWord(int word) { return word >= 0x100 && word <= 0x1FF; }
 bool validLength(int dataBytes) { return dataBytes >= 1 && dataBytes <= kMaxDataLength; }
 
-// a * b as a 256-bit number, high and low halves.
-struct Wide {
-    Count high, low;
-};
-Wide multiply(Count a, Count b)
-{
-    const Count mask = ~std::uint64_t{0};
-    const Count a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
-    const Count p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const Count middle = (p00 >> 64) + (p01 & mask) + (p10 & mask);
-    return {p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | (p00 & mask)};
-}
-
 } // namespace
-
-int compare(const Fraction &a, const Fraction &b)
-{
-    const Wide left = multiply(a.num, b.den), right = multiply(b.num, a.den);
-    if (left.high != right.high)
-        return left.high < right.high ? -1 : 1;
-    if (left.low != right.low)
-        return left.low < right.low ? -1 : 1;
-    return 0;
-}
 
 int hammingDistance(const MissTable &table)
 {

@@ -23,10 +23,6 @@
 
 namespace crc8 {
 
-// Exact comparison of two fractions with non-zero denominators: -1, 0 or 1 as a < b,
-// a == b, a > b. Numerators and denominators may use all 128 bits.
-int compare(const Fraction &a, const Fraction &b);
-
 // The least number of flipped bits that some error pattern needs to pass at the
 // table's length: the Hamming distance of the code there. kMaxErrorBits + 1 when no
 // error of up to 12 bits passes (no real length: every frame holds the word's odd

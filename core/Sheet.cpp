@@ -105,6 +105,16 @@ const char16_t *stepName(DivisionStep s) { return s == DivisionStep::Encoding ? 
 
 QString wordText(int word) { return QString::number(word, 16).toUpper().rightJustified(3, u'0'); }
 
+// Control characters have no place in a text shown or exported (XML cannot hold most of
+// them); line breaks and tabs only where a text may run to several lines.
+bool plainText(const QString &t, bool lines)
+{
+    for (const QChar c : t)
+        if (c.category() == QChar::Other_Control && !(lines && (c == u'\n' || c == u'\t' || c == u'\r')))
+            return false;
+    return t.isValidUtf16();
+}
+
 void checkRange(const IntRange &r, const QString &path, int low, int high)
 {
     if (r.min < low || r.min > high)
@@ -134,7 +144,7 @@ void checkItem(const SheetItem &item, const QString &path)
     if (item.hints.size() > kMaxItemHints)
         fail(path + u".hints"_s, QStringLiteral("holds %1 hints; at most %2").arg(item.hints.size()).arg(kMaxItemHints));
     for (qsizetype i = 0; i < item.hints.size(); ++i)
-        if (item.hints[i].size() > kMaxHintLength || item.hints[i].trimmed().isEmpty())
+        if (item.hints[i].size() > kMaxHintLength || item.hints[i].trimmed().isEmpty() || !plainText(item.hints[i], true))
             fail(path + QStringLiteral(".hints[%1]").arg(i),
                  QStringLiteral("must be a text of 1 to %1 characters").arg(kMaxHintLength));
     if (f.generators) {
@@ -167,10 +177,10 @@ void checkItem(const SheetItem &item, const QString &path)
 
 void checkSheet(const Sheet &s)
 {
-    if (s.title.trimmed().isEmpty() || s.title.size() > kMaxSheetTitle || s.title.contains(u'\n'))
+    if (s.title.trimmed().isEmpty() || s.title.size() > kMaxSheetTitle || !plainText(s.title, false))
         fail(u"title"_s, QStringLiteral("must be one line of 1 to %1 characters").arg(kMaxSheetTitle));
-    if (s.instructions.size() > kMaxSheetInstructions)
-        fail(u"instructions"_s, QStringLiteral("must be at most %1 characters").arg(kMaxSheetInstructions));
+    if (s.instructions.size() > kMaxSheetInstructions || !plainText(s.instructions, true))
+        fail(u"instructions"_s, QStringLiteral("must be a text of at most %1 characters").arg(kMaxSheetInstructions));
     if (s.seed > kMaxSheetSeed)
         fail(u"seed"_s, QStringLiteral("must be 0 to %1").arg(kMaxSheetSeed));
     if (s.items.isEmpty() || s.items.size() > kMaxSheetItems)

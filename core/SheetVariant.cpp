@@ -1,6 +1,8 @@
 #include "core/SheetVariant.h"
 
+#include "core/CodePage.h"
 #include "core/Crc8.h"
+#include "core/Experiment.h"
 #include "core/Hex.h"
 #include "core/Hunt.h"
 #include "core/Ranking.h"
@@ -12,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -22,54 +25,25 @@ using namespace Qt::StringLiterals;
 namespace crc8 {
 namespace {
 
-// One item's stream of draws: xoshiro256** seeded from SHA-256 of the seed, the id and
-// the item's number; n-way draws by rejection, so every value is equally likely.
+// One item's stream of draws: the experiments' generator (xoshiro256**, exact draws the
+// same on every platform), seeded from SHA-256 of the seed, the id and the item's number.
 class Draws
 {
 public:
     Draws(std::uint64_t seed, const QString &student, int index)
+        : m_random(key(seed, student, index, 0), key(seed, student, index, 1))
     {
-        const QByteArray key = "crc8sheet variant\n" + QByteArray::number(quint64(seed)) + '\n' + student.toUtf8()
-            + '\n' + QByteArray::number(index);
-        const QByteArray h = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
-        for (int i = 0; i < 4; ++i) {
-            std::uint64_t v = 0;
-            for (int b = 0; b < 8; ++b)
-                v |= std::uint64_t(static_cast<std::uint8_t>(h[8 * i + b])) << (8 * b);
-            m_s[i] = v;
-        }
-        if ((m_s[0] | m_s[1] | m_s[2] | m_s[3]) == 0)
-            m_s[0] = 1;
-    }
-
-    std::uint64_t next()
-    {
-        const std::uint64_t result = rotl(m_s[1] * 5, 7) * 9;
-        const std::uint64_t t = m_s[1] << 17;
-        m_s[2] ^= m_s[0];
-        m_s[3] ^= m_s[1];
-        m_s[1] ^= m_s[2];
-        m_s[0] ^= m_s[3];
-        m_s[2] ^= t;
-        m_s[3] = rotl(m_s[3], 45);
-        return result;
     }
 
     // Uniform in [0, n); 0 for n <= 1.
-    int below(int n)
-    {
-        if (n <= 1)
-            return 0;
-        const auto bound = static_cast<std::uint64_t>(n);
-        const std::uint64_t threshold = (0 - bound) % bound; // 2^64 mod n values are dropped
-        for (;;) {
-            const std::uint64_t r = next();
-            if (r >= threshold)
-                return static_cast<int>(r % bound);
-        }
-    }
+    int below(int n) { return n <= 1 ? 0 : m_random(n); }
 
-    int between(int low, int high) { return low + below(high - low + 1); }
+    int between(int low, int high)
+    {
+        if (high <= low)
+            return low;
+        return int(low + below(int(std::min<long long>(INT_MAX, (long long)high - low + 1))));
+    }
     int between(const IntRange &r) { return between(r.min, r.max); }
 
     RandomFn fn()
@@ -78,8 +52,18 @@ public:
     }
 
 private:
-    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    std::uint64_t m_s[4]{};
+    // Eight bytes of the hash, little-endian: part 0 seeds the generator, part 1 picks its stream.
+    static std::uint64_t key(std::uint64_t seed, const QString &student, int index, int part)
+    {
+        const QByteArray text = "crc8sheet variant\n" + QByteArray::number(quint64(seed)) + '\n' + student.toUtf8()
+            + '\n' + QByteArray::number(index);
+        const QByteArray h = QCryptographicHash::hash(text, QCryptographicHash::Sha256);
+        std::uint64_t v = 0;
+        for (int b = 0; b < 8; ++b)
+            v |= std::uint64_t(static_cast<std::uint8_t>(h[8 * part + b])) << (8 * b);
+        return v;
+    }
+    TrialRandom m_random;
 };
 
 QString byteText(int b) { return QString::number(b, 16).toUpper().rightJustified(2, u'0'); }
@@ -167,13 +151,12 @@ Best bestWords(int dataBytes, ErrorKind kind, int bits)
     return b;
 }
 
-void drawUndetected(VariantItem &v, const SheetItem &item, Draws &d)
+void drawUndetected(VariantItem &v, const SheetItem &item, const QList<int> &gens, Draws &d)
 {
-    const QList<int> gens = candidateGenerators(item);
     const auto tryOne = [&](int g, int dataBytes) {
         const HuntTable t = huntUndetected(g, dataBytes + 1);
         std::vector<int> ks;
-        for (int k = item.bits.min; k <= item.bits.max; ++k)
+        for (int k = std::max(1, item.bits.min); k <= std::min(kMaxHuntBits, item.bits.max); ++k)
             if (!t.errors[static_cast<std::size_t>(k)].empty())
                 ks.push_back(k);
         if (ks.empty())
@@ -188,12 +171,12 @@ void drawUndetected(VariantItem &v, const SheetItem &item, Draws &d)
         return true;
     };
     for (int attempt = 0; attempt < 20; ++attempt)
-        if (tryOne(gens[d.below(int(gens.size()))], d.between(item.dataBytes)))
+        if (tryOne(gens[d.below(int(gens.size()))], std::clamp(d.between(item.dataBytes), 1, kMaxDataLength)))
             return;
     // The longest frame holds every error a shorter one does; a loaded sheet has one there.
     const int start = d.below(int(gens.size()));
     for (qsizetype i = 0; i < gens.size(); ++i)
-        if (tryOne(gens[(start + i) % gens.size()], item.dataBytes.max))
+        if (tryOne(gens[(start + i) % gens.size()], std::clamp(item.dataBytes.max, 1, kMaxDataLength)))
             return;
 }
 
@@ -512,10 +495,15 @@ VariantItem makeVariantItem(const Sheet &sheet, int index, const QString &studen
     v.index = index;
     v.kind = item.kind;
     v.quiz = item.quiz;
-    const QList<int> gens = candidateGenerators(item);
+    // A sheet being edited may not have passed validateSheet() yet: whatever its ranges,
+    // the numbers stay ones every computation takes.
+    QList<int> gens = candidateGenerators(item);
+    gens.removeIf([](int g) { return g < 0x100 || g > 0x1FF; });
+    if (gens.isEmpty())
+        gens = {kGen107};
     if (item.kind != SheetKind::BestGenerator && item.kind != SheetKind::Undetected) {
         v.generator = gens[d.below(int(gens.size()))];
-        v.dataBytes = d.between(item.dataBytes);
+        v.dataBytes = std::clamp(d.between(item.dataBytes), 1, kMaxDataLength);
     }
     switch (item.kind) {
     case SheetKind::Crc:
@@ -546,7 +534,7 @@ VariantItem makeVariantItem(const Sheet &sheet, int index, const QString &studen
         break;
     }
     case SheetKind::Undetected:
-        drawUndetected(v, item, d);
+        drawUndetected(v, item, gens, d);
         break;
     case SheetKind::MissProbability:
         drawModel(v, item, d);
@@ -554,7 +542,7 @@ VariantItem makeVariantItem(const Sheet &sheet, int index, const QString &studen
         v.answer = fractionText(v.exact);
         break;
     case SheetKind::BestGenerator: {
-        v.dataBytes = d.between(item.dataBytes);
+        v.dataBytes = std::clamp(d.between(item.dataBytes), 1, kMaxDataLength);
         drawModel(v, item, d);
         v.bestWords = bestWords(v.dataBytes, v.errorKind, v.errors).words;
         v.answer = v.bestWords.empty() ? QString() : wordDigits(v.bestWords.front());

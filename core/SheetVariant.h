@@ -9,8 +9,8 @@
 //
 // The same sheet and id give the same numbers on every machine and every run: each
 // item draws from its own stream, seeded by SHA-256 over the seed, the id and the
-// item's number, through a small generator of our own (xoshiro256**) with unbiased
-// draws by rejection; no std:: distribution is involved (they differ between
+// item's number, through the experiments' generator (core/Experiment.h: xoshiro256**
+// with exact draws); no std:: distribution is involved (they differ between
 // libraries). An item's numbers depend on its own ranges only, so editing one item
 // leaves the others' numbers as they were. The id is trimmed and put in Unicode
 // normal form C first, so "Ada 7" and " Ada 7 " are the same student.

@@ -1,18 +1,13 @@
 #include "core/Trace.h"
 
+#include "core/Crc8.h"
+
 #include <algorithm>
 
 namespace crc8 {
 
 namespace {
 constexpr int kPositionsPerByte = 9; // CRC ^= Ch, then eight steps
-
-std::uint8_t stepOnce(std::uint8_t reg, int generator)
-{
-    // The word's x^8 only cancels the bit that leaves bit 7, so the low byte is all that
-    // is folded in.
-    return static_cast<std::uint8_t>((reg & 0x80u) ? (reg << 1) ^ generator : reg << 1);
-}
 } // namespace
 
 std::array<std::uint8_t, 256> crcTable(int generator)
@@ -21,7 +16,7 @@ std::array<std::uint8_t, 256> crcTable(int generator)
     for (int r = 0; r < 256; ++r) {
         auto reg = static_cast<std::uint8_t>(r);
         for (int i = 0; i < 8; ++i)
-            reg = stepOnce(reg, generator);
+            reg = shiftStep(reg, generator);
         t[static_cast<std::size_t>(r)] = reg;
     }
     return t;
@@ -52,7 +47,7 @@ Trace traceCrc(int generator, const QByteArray &bytes)
             s.before = reg;
             s.top = (reg & 0x80u) != 0;
             s.feedback = s.top;
-            reg = stepOnce(reg, generator);
+            reg = shiftStep(reg, generator);
             s.after = reg;
             t.steps.append(s);
         }

@@ -2,6 +2,7 @@
 
 #include "controls/Placement.h"
 #include "controls/Fonts.h"
+#include "core/Listing.h"
 
 TForm4 *Form4 = nullptr;
 
@@ -10,7 +11,7 @@ TForm4::TForm4(QWidget *owner)
 {
     setupUi(this);
     // The title line is the reader's language; the code under it is the same for all.
-    Memo1->setPlainText(tr("CRC-8编码计算－参考代码") + u'\n' + Memo1->toPlainText());
+    Memo1->setPlainText(tr("CRC-8编码计算－参考代码") + u'\n' + crc8::referenceListing().join(u'\n'));
     Memo1->setFont(layoutFont(QStringLiteral("Courier New"), 13));
     completeFrame();
     Memo1->setGeometry(frameClientRect());

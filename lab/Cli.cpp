@@ -1,6 +1,7 @@
 #include "lab/Cli.h"
 
 #include "core/CodePage.h"
+#include "core/Hex.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -173,14 +174,8 @@ QString shown(const QString &value)
 
 int parseGenerator(const QString &text)
 {
-    QString t = text.trimmed();
-    if (t.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-        t = t.mid(2);
-    else if (t.endsWith(QLatin1Char('h'), Qt::CaseInsensitive))
-        t.chop(1);
-    bool ok = false;
-    const int word = t.toInt(&ok, 16);
-    if (!ok || word < 0x100 || word > 0x1FF)
+    const int word = parseGeneratorText(text);
+    if (word == 0)
         throw ArgumentError{QStringLiteral("generator word must be 100H to 1FFH, not %1").arg(shown(text))};
     return word;
 }

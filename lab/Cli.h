@@ -47,7 +47,7 @@ struct Options {
     QCommandLineOption dataBytes{{QStringLiteral("d"), QStringLiteral("data-bytes")},
                                  QStringLiteral("Data bytes in the frame, 1 to 167."), QStringLiteral("count")};
     QCommandLineOption format{{QStringLiteral("f"), QStringLiteral("format")},
-                              QStringLiteral("Output format: text, tsv (experiment: also csv)."),
+                              QStringLiteral("Output format: text, tsv (experiment: also csv; sheet, mark: as their synopsis says)."),
                               QStringLiteral("format"), QStringLiteral("text")};
     QCommandLineOption trials{{QStringLiteral("n"), QStringLiteral("trials")},
                               QStringLiteral("Trials for each error model (default 1000000)."),

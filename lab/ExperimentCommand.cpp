@@ -6,12 +6,11 @@
 #include "core/Hex.h"
 #include "core/MissProbability.h"
 #include "core/MissTally.h"
+#include "chart/MissChart.h"
 #include "lab/Commands.h"
-#include "lab/MissChart.h"
+#include "lab/Plot.h"
 
-#include <QApplication>
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 #include <unistd.h>
 
@@ -75,12 +74,6 @@ int parseThreads(const QString &text)
     if (!ok || threads < 1 || threads > 256)
         throw ArgumentError{QStringLiteral("threads must be 1 to 256, not %1").arg(shown(text))};
     return threads;
-}
-
-void quietQt(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "crc8-lab: %s\n", text.toUtf8().constData());
 }
 
 std::atomic<bool> interrupted{false};
@@ -170,14 +163,7 @@ int experimentCommand(const Invocation &in)
     }
     plan.threads = in.isSet(o.threads) ? parseThreads(in.value(o.threads))
                                        : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const QString plotPath = in.value(o.plot);
-    if (in.isSet(o.plot)) {
-        if (!plotPath.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-            && !plotPath.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-            throw ArgumentError{QStringLiteral("the plot file must end in .png or .svg, not %1").arg(shown(plotPath))};
-        // Before the trials, which may take minutes, not after them.
-        checkWritableTarget(plotPath, QStringLiteral("the plot file"));
-    }
+    const QString plot = plotPath(in); // before the trials, which may take minutes
 
     std::signal(SIGINT, onInterrupt);
     ExperimentResult r;
@@ -198,19 +184,8 @@ int experimentCommand(const Invocation &in)
         std::fprintf(stderr, "crc8-lab: interrupted; the counts above are the trials done so far\n");
         status = 130;
     }
-    if (!plotPath.isEmpty()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen"); // a chart in a file needs no display
-        // Qt's remarks on the way (no runtime folder, libpng's "Write Error") stay off the
-        // terminal: a failure is reported once, in a line of our own.
-        const QtMessageHandler previous = qInstallMessageHandler(quietQt);
-        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
-        const QApplication app(in.program.argc, in.program.argv);
-        const auto chart = missChart(r);
-        QString error;
-        if (!saveChart(*chart, plotPath, QSize(900, 600), &error))
-            throw RunError{error};
-    }
+    if (!plot.isEmpty())
+        drawPlot(in, [&](QString *error) { return chart::saveChart(*chart::missChart(r), plot, QSize(900, 600), error); });
     return status;
 }
 

@@ -1,9 +1,12 @@
 #include "lab/RankCommand.h"
 
+#include "chart/CompareCharts.h"
 #include "core/CodePage.h"
+#include "core/Crc8.h"
 #include "core/Hex.h"
 #include "core/MissTally.h"
 #include "core/Ranking.h"
+#include "lab/Plot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +54,7 @@ struct Request {
     RankBy by;
     int top = 256;
     bool tsv = false;
+    QString plot; // the chart's file, or empty
 };
 
 Request parse(const Invocation &in)
@@ -75,6 +79,7 @@ Request parse(const Invocation &in)
                             QStringLiteral("top must be a whole number from 1"));
     r.tsv = parseFormat(in.value(options().format), {QStringLiteral("text"), QStringLiteral("tsv")})
             == QStringLiteral("tsv");
+    r.plot = plotPath(in);
     return r;
 }
 
@@ -138,24 +143,8 @@ void printText(const Request &r, const std::vector<MissTable> &tables, const std
     print(QStringLiteral("\nThe presets: %1 of 256.\n").arg(presets.join(QStringLiteral(", "))));
 }
 
-} // namespace
-
-QList<QCommandLineOption> rankOptions()
+void printTable(const std::vector<RankedWord> &ranking, std::size_t rows)
 {
-    const RankOptions &o = own();
-    return {options().dataBytes, options().format, o.kind, o.errors, o.worst, o.top};
-}
-
-int rankCommand(const Invocation &in)
-{
-    const Request r = parse(in);
-    const std::vector<MissTable> tables = tablesOfAllWords(r.dataBytes);
-    const std::vector<RankedWord> ranking = rankWords(tables, r.by);
-    const std::size_t rows = std::min(ranking.size(), static_cast<std::size_t>(r.top));
-    if (!r.tsv) {
-        printText(r, tables, ranking, rows);
-        return 0;
-    }
     print(QStringLiteral("rank\tword\thd\tnumerator\tdenominator\tprobability\n"));
     for (std::size_t i = 0; i < rows; ++i) {
         const RankedWord &w = ranking[i];
@@ -165,6 +154,57 @@ int rankCommand(const Invocation &in)
                   .arg(w.distance)
                   .arg(QString::fromStdString(toDecimal(w.miss.num)), QString::fromStdString(toDecimal(w.miss.den)),
                        QString::fromStdString(significantText(w.miss))));
+    }
+}
+
+// The words the chart compares: the two best, then the presets 107H and 131H; a preset
+// among the best leaves its place to the next best.
+std::vector<int> plottedWords(const std::vector<RankedWord> &ranking)
+{
+    const std::vector<int> presets{kGen107, kGen131};
+    std::vector<int> words;
+    for (const auto &w : ranking) {
+        if (words.size() + presets.size() >= 4)
+            break;
+        if (std::find(presets.begin(), presets.end(), w.word) == presets.end())
+            words.push_back(w.word);
+    }
+    words.insert(words.end(), presets.begin(), presets.end());
+    return words;
+}
+
+bool drawComparison(const Request &r, const std::vector<RankedWord> &ranking, QString *error)
+{
+    std::vector<MissCurve> curves;
+    for (const int word : plottedWords(ranking))
+        curves.push_back(missCurve(word));
+    std::vector<const MissCurve *> shown;
+    for (const auto &c : curves)
+        shown.push_back(&c);
+    return chart::saveComparison(shown, r.by, {}, r.plot, error);
+}
+
+} // namespace
+
+QList<QCommandLineOption> rankOptions()
+{
+    const RankOptions &o = own();
+    return {options().dataBytes, options().format, o.kind, o.errors, o.worst, o.top, options().plot};
+}
+
+int rankCommand(const Invocation &in)
+{
+    const Request r = parse(in);
+    const std::vector<MissTable> tables = tablesOfAllWords(r.dataBytes);
+    const std::vector<RankedWord> ranking = rankWords(tables, r.by);
+    const std::size_t rows = std::min(ranking.size(), static_cast<std::size_t>(r.top));
+    if (r.tsv)
+        printTable(ranking, rows);
+    else
+        printText(r, tables, ranking, rows);
+    if (!r.plot.isEmpty()) {
+        flushOutput(); // the ranking is out before the chart is drawn
+        drawPlot(in, [&](QString *error) { return drawComparison(r, ranking, error); });
     }
     return 0;
 }

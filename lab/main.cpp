@@ -34,12 +34,12 @@ int main(int argc, char *argv[])
          {o.generator, o.dataBytes, o.format, huntBitsOption()}, huntCommand},
         {QStringLiteral("rank"), QStringLiteral("all 256 generator words ranked for a data length and an error model"),
          QStringLiteral("crc8-lab rank --data-bytes 3 [--kind random|burst] [--errors K | --worst] [--top N]\n"
-                        "           [--format text|tsv]"),
+                        "           [--format text|tsv] [--plot FILE.svg|FILE.png]"),
          rankOptions(), rankCommand},
         {QStringLiteral("sheet"), QStringLiteral("a lesson sheet: the example, a student's variant, export for a platform"),
          QStringLiteral("crc8-lab sheet new FILE\n"
-                        "       crc8-lab sheet variant SHEET --student ID [--answers] [--format text|json]\n"
-                        "       crc8-lab sheet export SHEET --students N [--format moodle|csv]"),
+                        "  crc8-lab sheet variant SHEET --student ID [--answers] [--format text|json]\n"
+                        "  crc8-lab sheet export SHEET --students N [--format moodle|csv]"),
          sheetOptions(), sheetCommand, 2},
         {QStringLiteral("mark"), QStringLiteral("students' reports on a lesson sheet, marked afresh"),
          QStringLiteral("crc8-lab mark SHEET REPORT... [--format text|csv|tsv]"), {o.format}, markCommand, -1},

@@ -62,6 +62,10 @@ private Q_SLOTS:
     void emptyBlockNeverAsksForTheGenerator();
     void generatorAskedOncePerByte();
     void hexRenderings();
+    void generatorWordsRead_data();
+    void generatorWordsRead();
+    void countsGrouped_data();
+    void countsGrouped();
     void codePage_data();
     void codePage();
     void decodingStopsAtZeroAndNeverFails();
@@ -166,6 +170,51 @@ void TestCore::hexRenderings()
     QCOMPARE(hexRun(frame), QStringLiteral("6162635F00FF"));
     QCOMPARE(hexSpaced(QByteArray()), QString());
     QCOMPARE(hexRun(QByteArray()), QString());
+}
+
+// Every place a word is typed (the lab's pages, crc8-lab) reads it the same way.
+void TestCore::generatorWordsRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("word");
+    QTest::newRow("bare") << QStringLiteral("107") << 0x107;
+    QTest::newRow("H, blanks around") << QStringLiteral(" 1d5h ") << 0x1D5;
+    QTest::newRow("0x") << QStringLiteral("0X131") << 0x131;
+    QTest::newRow("lowest and highest") << QStringLiteral("100H") << 0x100;
+    QTest::newRow("highest") << QStringLiteral("1FF") << 0x1FF;
+    QTest::newRow("below") << QStringLiteral("FF") << 0;
+    QTest::newRow("above") << QStringLiteral("0x200") << 0;
+    QTest::newRow("negative") << QStringLiteral("-107") << 0;
+    QTest::newRow("both forms") << QStringLiteral("0x107h") << 0;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("not hex") << QStringLiteral("10G") << 0;
+}
+
+void TestCore::generatorWordsRead()
+{
+    QFETCH(QString, text);
+    QFETCH(int, word);
+    QCOMPARE(parseGeneratorText(text), word);
+    if (word)
+        QCOMPARE(parseGeneratorText(generatorText(word)), word);
+}
+
+void TestCore::countsGrouped_data()
+{
+    QTest::addColumn<quint64>("n");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << quint64(0) << QStringLiteral("0");
+    QTest::newRow("999") << quint64(999) << QStringLiteral("999");
+    QTest::newRow("1000") << quint64(1000) << QStringLiteral("1 000");
+    QTest::newRow("22 million") << quint64(22'000'000) << QStringLiteral("22 000 000");
+    QTest::newRow("largest") << quint64(18446744073709551615ull) << QStringLiteral("18 446 744 073 709 551 615");
+}
+
+void TestCore::countsGrouped()
+{
+    QFETCH(quint64, n);
+    QFETCH(QString, text);
+    QCOMPARE(groupedCount(n), text);
 }
 
 void TestCore::codePage_data()

@@ -51,9 +51,9 @@ void TestLabCli::badArguments_data()
     QTest::newRow("zero trials") << QStringLiteral("experiment -g 107 -d 3 --trials 0")
                                  << QStringLiteral("trials must be 1 to 10^12, not 0");
     QTest::newRow("unknown subcommand") << QStringLiteral("simulate -g 107")
-                                        << QStringLiteral("unknown subcommand simulate (expected, analyze, experiment, trace, hunt or rank)");
+                                        << QStringLiteral("unknown subcommand simulate (expected, analyze, experiment, trace, hunt, rank, sheet or mark)");
     QTest::newRow("no subcommand") << QStringLiteral("-g 107")
-                                   << QStringLiteral("missing subcommand: expected, analyze, experiment, trace, hunt or rank (see --help)");
+                                   << QStringLiteral("missing subcommand: expected, analyze, experiment, trace, hunt, rank, sheet or mark (see --help)");
     QTest::newRow("option of another subcommand") << QStringLiteral("analyze -g 107 --trials 5")
                                                   << QStringLiteral("Unknown option 'trials'.");
     QTest::newRow("format") << QStringLiteral("analyze -g 107 --format csv")

@@ -1,7 +1,7 @@
 // The chart of an experiment, rendered: its exact line, its row of zeros, the room above
 // 1, a legend that stays whole when narrow, its texts, and the hint of the empty chart.
 #include "forms/lab/ExperimentPage.h"
-#include "lab/MissChart.h"
+#include "chart/MissChart.h"
 
 #include <QChart>
 #include <QChartView>
@@ -19,6 +19,7 @@
 #include <cmath>
 
 using namespace crc8;
+using namespace chart;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -4,6 +4,9 @@
 #include "core/Hex.h"
 #include "core/Ranking.h"
 
+#include <QFile>
+#include <QtEndian>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace crc8;
@@ -25,6 +28,8 @@ private Q_SLOTS:
     void textNamesTheCutAndThePresets();
     void badArguments_data();
     void badArguments();
+    void plotComparesTheBestAndThePresets_data();
+    void plotComparesTheBestAndThePresets();
 };
 
 void TestRankCli::tableIsTheCoreRanking_data()
@@ -103,6 +108,10 @@ void TestRankCli::badArguments_data()
     QTest::newRow("a word") << QStringLiteral("rank -d 3 -g 107") << QStringLiteral("Unknown option 'g'.");
     QTest::newRow("format") << QStringLiteral("rank -d 3 --format csv") << QStringLiteral("format must be text or tsv, not csv");
     QTest::newRow("option of experiment") << QStringLiteral("rank -d 3 --trials 5") << QStringLiteral("Unknown option 'trials'.");
+    QTest::newRow("plot file") << QStringLiteral("rank -d 3 --plot words.jpg")
+                               << QStringLiteral("the plot file must end in .png or .svg, not words.jpg");
+    QTest::newRow("plot folder") << QStringLiteral("rank -d 3 --plot /no/such/folder/words.png")
+                                 << QStringLiteral("the plot file cannot be written: there is no folder /no/such/folder");
 }
 
 void TestRankCli::badArguments()
@@ -113,6 +122,44 @@ void TestRankCli::badArguments()
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.err, QStringLiteral("crc8-lab: ") + message + QLatin1Char('\n'));
     QVERIFY(r.out.isEmpty());
+}
+
+// The chart of the two best words and the presets, over every length, as the lab
+// window's comparison page draws it; the ranking is printed all the same.
+void TestRankCli::plotComparesTheBestAndThePresets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("args");
+    QTest::newRow("svg, 2-bit errors: 107H and 131H coincide") << QStringLiteral("w.svg") << QStringLiteral("--errors 2");
+    QTest::newRow("png, the worst of bursts") << QStringLiteral("w.png") << QStringLiteral("--kind burst");
+}
+
+void TestRankCli::plotComparesTheBestAndThePresets()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, args);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const Run r = runLab(words(QStringLiteral("rank -d 3 --top 2 --format tsv ") + args) << QStringLiteral("--plot")
+                                                                                          << path);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (name.endsWith(QStringLiteral(".png"))) {
+        // The PNG header's width and height.
+        QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.size() > 24);
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + 16), 900u);
+        QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + 20), 900u);
+        return;
+    }
+    const QString svg = QString::fromUtf8(bytes);
+    const auto best = rankWords(3, {ErrorKind::Random, 2});
+    for (const QString &word : {generatorText(best[0].word), generatorText(best[1].word), QStringLiteral("107H")})
+        QVERIFY2(svg.contains(QLatin1Char('>') + word), qPrintable(word));
+    QVERIFY(svg.contains(QStringLiteral(">131H, same as ")));
 }
 
 QTEST_GUILESS_MAIN(TestRankCli)

@@ -1,13 +1,14 @@
 // The comparison page of the lab, alone: its table and ranking against core/, the words
 // a student types, and its exports.
+#include "chart/CompareCharts.h"
 #include "core/Hex.h"
 #include "core/MissTally.h"
 #include "core/Ranking.h"
-#include "forms/lab/CompareCharts.h"
 #include "forms/lab/ComparePage.h"
 
 #include <QFile>
 #include <QImage>
+#include <QAbstractSeries>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +28,7 @@ struct Fixture {
         page.resize(740, 560);
         page.refresh(setting);
     }
-    bool settled() { return !page.busy() && page.TableRanking->rowCount() > 0; }
+    bool settled() { return !page.busy() && page.ranking().rowCount() > 0; }
 };
 
 std::vector<RankBy> tableModels()
@@ -53,6 +54,9 @@ private Q_SLOTS:
     void typedWords();
     void exports_data();
     void exports();
+    void exportWhileComputingWaitsForIt();
+    void coincidingCurvesAreNamed_data();
+    void coincidingCurvesAreNamed();
 };
 
 // The main window's word first, then the other preset; its error setting is the model.
@@ -91,16 +95,17 @@ void TestRankPage::rankingShowsTopTenAndThePresets()
     Fixture f;
     QTRY_VERIFY(f.settled());
     const auto ranking = rankWords(3, {ErrorKind::Random, 4});
-    QTableWidget *t = f.page.TableRanking;
+    const RankingModel &t = f.page.ranking();
+    const auto text = [&t](int row, int column) { return t.index(row, column).data().toString(); };
     for (int r = 0; r < 10; ++r) {
-        QCOMPARE(t->item(r, 0)->text(), QString::number(ranking[std::size_t(r)].rank));
-        QCOMPARE(t->item(r, 1)->text(), generatorText(ranking[std::size_t(r)].word));
-        QCOMPARE(t->item(r, 4)->text(), fractionText(ranking[std::size_t(r)].miss));
+        QCOMPARE(text(r, 0), QString::number(ranking[std::size_t(r)].rank));
+        QCOMPARE(text(r, 1), generatorText(ranking[std::size_t(r)].word));
+        QCOMPARE(text(r, 4), fractionText(ranking[std::size_t(r)].miss));
     }
     // The presets stand below the top ten at this length, after a gap row.
     QStringList below;
-    for (int r = 11; r < t->rowCount(); ++r)
-        below << t->item(r, 1)->text() + u':' + t->item(r, 0)->text();
+    for (int r = 11; r < t.rowCount(); ++r)
+        below << text(r, 1) + u':' + text(r, 0);
     QStringList expected;
     for (const auto &w : ranking)
         if ((w.word == 0x107 || w.word == 0x131) && &w - ranking.data() >= 10)
@@ -110,7 +115,7 @@ void TestRankPage::rankingShowsTopTenAndThePresets()
 
     // Another model ranks again without a new computation.
     f.page.ComboModel->setCurrentIndex(f.page.ComboModel->findData(200 + 9));
-    QCOMPARE(t->item(0, 1)->text(), generatorText(rankWords(3, {ErrorKind::Burst, 9})[0].word));
+    QCOMPARE(text(0, 1), generatorText(rankWords(3, {ErrorKind::Burst, 9})[0].word));
 }
 
 void TestRankPage::typedWords()
@@ -174,6 +179,50 @@ void TestRankPage::exports()
                                                        QString::fromStdString(toDecimal(p.den)),
                                                        QString::fromStdString(significantText(p))));
     }
+}
+
+// Until the page has taken its result it is busy, and an export in that time has every
+// word's numbers, not none.
+void TestRankPage::exportWhileComputingWaitsForIt()
+{
+    Fixture f;
+    QVERIFY(f.page.busy());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c.csv"));
+    QVERIFY(f.page.exportTo(path));
+    QVERIFY(!f.page.busy());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().trimmed().split('\n').size(), 1 + 2 * 167);
+
+    // A page closed in the middle of a computation cancels it and ends.
+    auto *closed = new ComparePage;
+    closed->refresh(f.setting);
+    QVERIFY(closed->busy());
+    delete closed;
+}
+
+void TestRankPage::coincidingCurvesAreNamed_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QStringList>("names");
+    // Both words have period 127: every 2-bit error passes alike.
+    QTest::newRow("2 bits: the same curve") << 2 << QStringList{QStringLiteral("107H"), QStringLiteral("131H, same as 107H")};
+    QTest::newRow("4 bits: two curves") << 4 << QStringList{QStringLiteral("107H"), QStringLiteral("131H")};
+}
+
+void TestRankPage::coincidingCurvesAreNamed()
+{
+    QFETCH(int, bits);
+    QFETCH(QStringList, names);
+    const MissCurve a = missCurve(0x107), b = missCurve(0x131);
+    const RankBy by{ErrorKind::Random, bits};
+    const auto chart = chart::missByLength({&a, &b}, by);
+    QStringList shown; // the names the words' series carry into the legend
+    for (QAbstractSeries *series : chart->series())
+        if (!shown.contains(series->name()) && series->name() != chart::CompareChartTexts().zeroRow)
+            shown << series->name();
+    QVERIFY2(shown == names, qPrintable(shown.join(u'|')));
 }
 
 QTEST_MAIN(TestRankPage)

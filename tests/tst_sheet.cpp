@@ -337,6 +337,36 @@ private Q_SLOTS:
         QVERIFY2(error.startsWith(message), qPrintable(error));
     }
 
+    // The editor's sheet before it is checked: validateSheet() names the field, and a
+    // variant drawn from it meanwhile stays within every table.
+    void sheetInMemoryOutOfRange_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("bits beyond the hunt") << 5 << u"bits"_s;
+        QTest::newRow("data bytes beyond a frame") << 1 << u"data_bytes"_s;
+        QTest::newRow("a word of 7 bits") << 8 << u"generators"_s;
+        QTest::newRow("errors beyond the channel") << 6 << u"errors"_s;
+    }
+    void sheetInMemoryOutOfRange()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, field);
+        Sheet sheet = testSheet();
+        SheetItem &item = sheet.items[index - 1];
+        if (field == u"bits"_s)
+            item.bits = {0, 40};
+        else if (field == u"data_bytes"_s)
+            item.dataBytes = {-5, 500};
+        else if (field == u"generators"_s)
+            item.generators = {0x50};
+        else
+            item.errors = {-3, 99};
+        QVERIFY2(validateSheet(sheet).startsWith(u"items[%1].%2"_s.arg(index - 1).arg(field)), qPrintable(validateSheet(sheet)));
+        for (const QString &student : {u"Ada"_s, u"Bob"_s})
+            QCOMPARE(makeVariant(sheet, student).items.size(), sheet.items.size());
+    }
+
     void sameStudentSameNumbers()
     {
         const Sheet sheet = testSheet();

@@ -4,6 +4,7 @@
 
 #include "core/CodePage.h"
 #include "core/Crc8.h"
+#include "core/Listing.h"
 
 #include <QTest>
 
@@ -111,6 +112,14 @@ void TestTracePage::everyViewShowsTheSameStep()
         QVERIFY2(m_page->Circuit->state().cells == pt.reg, qPrintable(where));
         QVERIFY2(m_page->Listing->note().startsWith(u"CRC = %1H"_s.arg(pt.reg, 2, 16, QChar(u'0')).toUpper()),
                  qPrintable(where));
+        // The line lit is the one the step runs, read from the listing's own text.
+        const QString lit = m_page->Listing->current() >= 0
+            ? byteCrcListing().at(m_page->Listing->current()).trimmed() : QString();
+        const QString run = pt.line == ListingLine::XorIn ? u"CRC ^= Ch;"_s
+            : pt.line == ListingLine::Shift               ? u"CRC = (CRC << 1) ^ genPoly;"_s
+            : pt.line == ListingLine::Plain               ? u"CRC <<= 1;"_s
+                                                          : u"void ByteCRC(unsigned int &CRC, unsigned char Ch)"_s;
+        QVERIFY2(lit == run, qPrintable(where + u": "_s + lit));
         if (pt.step >= 0) {
             QVERIFY2(m_page->Division->markColumn() == pt.step, qPrintable(where));
             QVERIFY2(m_page->Division->markRow() == divisionRow(t, pt.step), qPrintable(where));

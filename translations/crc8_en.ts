@@ -123,6 +123,10 @@
         <source>汉明距离（每个少于 d 位的差错都能检出）</source>
         <translation>Hamming distance (every error of fewer than d bits is caught)</translation>
     </message>
+    <message>
+        <source>%1（与 %2 相同）</source>
+        <translation>%1, same as %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparePage</name>

@@ -1,20 +1,20 @@
 #include "forms/lab/ExperimentPage.h"
 
-#include "forms/lab/ExportDialog.h"
+#include "chart/MissChart.h"
 #include "core/ExperimentTable.h"
 #include "core/CodePage.h"
 #include "core/EnglishArticle.h"
 #include "core/Hex.h"
+#include "forms/lab/ExportDialog.h"
 #include "forms/lab/LabText.h"
-#include "lab/MissChart.h"
 
 #include <QPromise>
-#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <random>
 
 using namespace Qt::StringLiterals;
+using chart::MissChartTexts;
 using lab::setShown;
 
 namespace {
@@ -42,10 +42,8 @@ ExperimentPage::ExperimentPage(QWidget *parent)
     : LabPage(parent)
 {
     setupUi(this);
-    ComboTrials->addItem(u"10 000"_s, 10'000);
-    ComboTrials->addItem(u"100 000"_s, 100'000);
-    ComboTrials->addItem(u"1 000 000"_s, 1'000'000);
-    ComboTrials->addItem(u"10 000 000"_s, 10'000'000);
+    for (const std::uint64_t trials : {10'000u, 100'000u, 1'000'000u, 10'000'000u})
+        ComboTrials->addItem(crc8::groupedCount(trials), QVariant(qulonglong(trials)));
     ComboTrials->setCurrentIndex(2);
     ComboKind->addItem(tr("随机"));
     ComboKind->addItem(tr("突发"));
@@ -53,7 +51,7 @@ ExperimentPage::ExperimentPage(QWidget *parent)
     ComboKind->setCurrentIndex(2);
     ChartView->setRenderHint(QPainter::Antialiasing);
     QChart *placeholder = ChartView->chart();
-    ChartView->setChart(emptyMissChart(chartTexts()).release());
+    ChartView->setChart(chart::emptyMissChart(chartTexts()).release());
     delete placeholder;
     ProgressExperiment->setRange(0, 100);
 
@@ -139,23 +137,23 @@ void ExperimentPage::ButtonCancelClick()
 
 void ExperimentPage::finishExperiment()
 {
-    m_running = false;
     if (m_watcher.future().resultCount() > 0)
         m_result = m_watcher.result();
+    m_running = false;
     ButtonCancel->setEnabled(false);
     ButtonRun->setEnabled(true);
     ButtonExport->setEnabled(!m_result.outcomes.empty());
     ProgressExperiment->setValue(m_result.cancelled ? ProgressExperiment->value() : 100);
 
     QChart *previous = ChartView->chart();
-    ChartView->setChart(missChart(m_result, chartTexts()).release());
+    ChartView->setChart(chart::missChart(m_result, chartTexts()).release());
     delete previous;
 
     std::uint64_t trials = 0;
     for (const auto &o : m_result.outcomes)
         trials += o.trials;
     setShown(LabelStatus, (m_result.cancelled ? tr("已取消：图中是取消前完成的 %1 次试验。") : tr("完成：%1 次试验。"))
-                                  .arg(trials)
+                                  .arg(crc8::groupedCount(trials))
                               + tr("用时 %1 秒，%2 个线程，种子 %3。")
                                     .arg(m_result.seconds, 0, 'f', 2)
                                     .arg(m_result.threads)
@@ -174,14 +172,11 @@ void ExperimentPage::ButtonExportClick()
     const QString target = endsIn(u".csv"_s) || endsIn(u".svg"_s) || endsIn(u".png"_s) ? path : path + u".png"_s;
     bool ok = false;
     if (endsIn(u".csv"_s)) {
-        QSaveFile file(target);
-        ok = file.open(QIODevice::WriteOnly) && file.write(crc8::experimentTable(m_result, u',').toUtf8()) >= 0
-             && file.commit();
+        ok = chart::saveBytes(target, crc8::experimentTable(m_result, u',').toUtf8(), nullptr);
     } else {
         // A chart of its own: the one on screen stays in its view.
-        const auto chart = missChart(m_result, chartTexts());
-        QString error;
-        ok = saveChart(*chart, target, QSize(900, 600), &error);
+        const auto drawn = chart::missChart(m_result, chartTexts());
+        ok = chart::saveChart(*drawn, target, QSize(900, 600), nullptr);
     }
     setShown(LabelStatus, ok ? tr("已导出到 %1").arg(target) : tr("无法写入 %1").arg(target));
 }

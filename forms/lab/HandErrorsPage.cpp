@@ -3,6 +3,7 @@
 #include "controls/Fonts.h"
 #include "core/CodePage.h"
 #include "core/Crc8.h"
+#include "core/Frame.h"
 #include "core/Hex.h"
 #include "core/MissExplanation.h"
 #include "core/Quiz.h"
@@ -117,9 +118,7 @@ void HandErrorsPage::refresh(const LabSetting &setting)
         const QByteArray data = setting.data.left(crc8::kMaxDataLength);
         const int word = setting.generator;
         m_offeredGenerator = word;
-        m_offered = data.isEmpty() ? QByteArray()
-                                   : data + char(crc8::BlockCRC(reinterpret_cast<const std::uint8_t *>(data.constData()),
-                                                                int(data.size()), [word] { return word; }));
+        m_offered = data.isEmpty() ? QByteArray() : crc8::frameOf(data, word);
     }
     const bool newer = m_offered != Bits->frame() || (m_offeredGenerator != m_generator && !m_offered.isEmpty());
     if (newer && Bits->flippedCount() == 0)

@@ -59,7 +59,10 @@ public:
     virtual void frameSent(const crc8::SendOutcome &outcome) { Q_UNUSED(outcome); }
     // Brings the page up to date with the main window's setting now.
     virtual void refresh(const LabSetting &setting) { Q_UNUSED(setting); }
-    // A page with work under way keeps the refresh timer running while the lab is hidden.
+    // Work under way: true from the start of a page's work on the thread pool until the
+    // page has taken its result (never in between, so whoever asks then, an export or the
+    // lab's timer, sees the work as not done). A busy page keeps the refresh timer
+    // running while the lab is hidden. A page cancels its work when it is destroyed.
     virtual bool busy() const { return false; }
 
 protected:

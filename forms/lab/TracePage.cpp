@@ -1,8 +1,9 @@
 #include "forms/lab/TracePage.h"
 
 #include "core/Crc8.h"
+#include "core/Frame.h"
 #include "core/Hex.h"
-#include "ui_Unit4.h"
+#include "core/Listing.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -16,28 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The listing's lines 1..10 of ByteCRC in the page's list: where each kind of line stands.
-constexpr int kLineEntry = 0;  // void ByteCRC(...)
-constexpr int kLineXorIn = 3;  // CRC ^= Ch;
-constexpr int kLineShift = 6;  // CRC = (CRC << 1) ^ genPoly;
-constexpr int kLinePlain = 8;  // CRC <<= 1;
-
-// ByteCRC as the reference window shows it, taken from its layout so the two never differ.
-QStringList byteCrcLines()
-{
-    QWidget scratch;
-    Ui::TForm4 ui;
-    ui.setupUi(&scratch);
-    const QStringList all = ui.Memo1->toPlainText().split(u'\n');
-    qsizetype from = 0;
-    while (from < all.size() && !all.at(from).startsWith(u"void ByteCRC"_s))
-        ++from;
-    qsizetype to = from;
-    while (to < all.size() && all.at(to) != u"}"_s)
-        ++to;
-    return all.mid(from, to - from + 1);
-}
-
 QString hex2(int v) { return u"%1H"_s.arg(v, 2, 16, QChar(u'0')).toUpper(); }
 
 // At most `keep` bytes of a long sequence, then an ellipsis.
@@ -50,7 +29,7 @@ QString shortHex(const QByteArray &bytes, int keep = 12)
 
 } // namespace
 
-TracePage::TracePage(QWidget *parent) : LabPage(parent), m_run(new QTimer(this)), m_listing(byteCrcLines())
+TracePage::TracePage(QWidget *parent) : LabPage(parent), m_run(new QTimer(this)), m_listing(byteCrcListing())
 {
     setupUi(this);
     Listing->setLines(m_listing);
@@ -175,9 +154,7 @@ QByteArray TracePage::tracedBytes() const
     // Before any send: the frame the current data would make.
     if (m_setting.data.isEmpty())
         return {};
-    const auto crc = BlockCRC(reinterpret_cast<const std::uint8_t *>(m_setting.data.constData()),
-                              std::int32_t(m_setting.data.size()), [g = m_setting.generator] { return g; });
-    return m_setting.data + QByteArray(1, char(crc));
+    return frameOf(m_setting.data, m_setting.generator);
 }
 
 void TracePage::rebuild()
@@ -304,13 +281,7 @@ void TracePage::showPosition()
 
     // The listing.
     const TraceByte *b = pt.byteIndex >= 0 ? &m_trace.perByte.at(pt.byteIndex) : nullptr;
-    int line = -1;
-    switch (pt.line) {
-    case ListingLine::Entry: line = any ? kLineEntry : -1; break;
-    case ListingLine::XorIn: line = kLineXorIn; break;
-    case ListingLine::Shift: line = kLineShift; break;
-    case ListingLine::Plain: line = kLinePlain; break;
-    }
+    const int line = pt.line != ListingLine::Entry || any ? byteCrcLine(pt.line) : -1;
     const QString note = !any ? QString()
         : u"CRC = %1  Ch = %2  i = %3"_s.arg(hex2(pt.reg), b ? hex2(b->value) : u"--"_s,
                                              pt.i >= 0 ? QString::number(pt.i) : u"-"_s);

@@ -1,36 +1,30 @@
-#include "lab/MissChart.h"
+#include "chart/MissChart.h"
 
 #include "core/Hex.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QtMath>
-#include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScatterSeries>
-#include <QSvgGenerator>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 
+namespace chart {
 namespace {
 
 using crc8::ErrorKind;
 
-const QColor kRandomColour(0x1F, 0x5F, 0xBF);
-const QColor kBurstColour(0xD0, 0x50, 0x10);
-const QColor kZeroRowColour(0x80, 0x80, 0x80);
+const QColor kRandomColour = colour(0);
+const QColor kBurstColour = colour(1);
+const QColor kZeroRowColour = zeroRowColour();
 
 struct KindStyle {
     ErrorKind kind;
@@ -179,14 +173,6 @@ private:
     qreal m_rowHeight = 20;
 };
 
-QFont titleFontOf(const QChart &chart)
-{
-    QFont f = chart.titleFont();
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    f.setBold(true);
-    return f;
-}
-
 QValueAxis *flippedBitsAxis(const MissChartTexts &texts)
 {
     auto *x = new QValueAxis;
@@ -199,18 +185,6 @@ QValueAxis *flippedBitsAxis(const MissChartTexts &texts)
     x->setLabelFormat(QStringLiteral("%d"));
     x->setMinorTickCount(0);
     return x;
-}
-
-QLogValueAxis *probabilityAxis(const MissChartTexts &texts, double low, double high)
-{
-    auto *y = new QLogValueAxis;
-    y->setTitleText(texts.probability);
-    y->setTitleFont(axisTitleFont(y->titleFont()));
-    y->setBase(10);
-    y->setLabelFormat(QStringLiteral("%g"));
-    y->setRange(low, high);
-    y->setMinorTickCount(8);
-    return y;
 }
 
 // Keeps the legend under the plot as the chart changes size: the chart's bottom margin
@@ -250,32 +224,21 @@ bool hasZero(const crc8::ExperimentResult &r)
 
 } // namespace
 
-QFont axisTitleFont(QFont f)
-{
-    f.setBold(false);
-    f.setStyleStrategy(QFont::ForceOutline);
-    return f;
-}
-
 std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result, const MissChartTexts &texts)
 {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(texts.title.arg(crc8::generatorText(result.generator))
                         .arg(result.dataBytes + 1)
                         .arg(result.dataBytes));
-    chart->setTitleFont(titleFontOf(*chart));
+    chart->setTitleFont(titleFont(*chart));
     chart->legend()->setVisible(false); // RowLegend below takes its place
 
     // The decades from the lowest non-zero value up to a little above 1, and under them
     // the row of zeros when there is a zero to show.
-    const double lowExp = std::min(std::floor(std::log10(lowestPositive(result))), -1.0);
-    const double decades = -lowExp;
-    const bool zeroRow = hasZero(result);
-    const double zeroAt = std::pow(10.0, lowExp - 0.6);
-    const double yLow = zeroRow ? std::pow(10.0, lowExp - 0.9) : std::pow(10.0, lowExp) * 0.999; // 0.999: the lowest power keeps its label
-    const double yHigh = std::pow(10.0, 0.05 + 0.035 * decades); // a point at 1 is whole
+    const ProbabilityScale scale = ProbabilityScale::of(lowestPositive(result), hasZero(result));
+    const double zeroAt = scale.zeroAt();
     auto *x = flippedBitsAxis(texts);
-    auto *y = probabilityAxis(texts, yLow, yHigh);
+    auto *y = probabilityAxis(texts.probability, scale);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     const auto attach = [&](QAbstractSeries *s) {
@@ -283,16 +246,10 @@ std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result, const Mi
         s->attachAxis(x);
         s->attachAxis(y);
     };
-    const auto onLog = [&](double v) { return v > 0 ? v : zeroAt; };
+    const auto onLog = [&](double v) { return scale.onAxis(v); };
 
-    QLineSeries *zeroLine = nullptr;
-    if (zeroRow) {
-        zeroLine = new QLineSeries;
-        zeroLine->setPen(QPen(kZeroRowColour, 1, Qt::DashLine));
-        zeroLine->append(0.5, zeroAt);
-        zeroLine->append(crc8::kMaxErrorBits + 0.5, zeroAt);
-        attach(zeroLine);
-    }
+    if (scale.zeroRow)
+        attach(zeroRowLine(scale, 0.5, crc8::kMaxErrorBits + 0.5));
 
     std::vector<LegendEntry> legend;
     std::vector<QColor> zeroColours;
@@ -354,18 +311,7 @@ std::unique_ptr<QChart> missChart(const crc8::ExperimentResult &result, const Mi
     if (!zeroColours.empty())
         legend.push_back({LegendEntry::Sign::ZeroRow, texts.exactZero, zeroColours});
 
-    if (zeroLine) {
-        // The row's label where the axis has its own, left of the plot.
-        auto *label = new QGraphicsSimpleTextItem(texts.zeroRow, chart.get());
-        label->setFont(y->labelsFont());
-        label->setBrush(y->labelsBrush());
-        QChart *c = chart.get();
-        QObject::connect(c, &QChart::plotAreaChanged, c, [c, label, zeroLine, zeroAt](const QRectF &plot) {
-            const QPointF p = c->mapToPosition(QPointF(1, zeroAt), zeroLine);
-            const QRectF r = label->boundingRect();
-            label->setPos(plot.left() - r.width() - 7, p.y() - r.height() / 2);
-        });
-    }
+    labelDecades(*chart, *y, scale, texts.zeroRow);
     keepLegendUnderPlot(chart.get(), new RowLegend(std::move(legend), chart->legend()->font(), chart.get()));
     return chart;
 }
@@ -375,7 +321,7 @@ std::unique_ptr<QChart> emptyMissChart(const MissChartTexts &texts)
     auto chart = std::make_unique<QChart>();
     chart->legend()->setVisible(false);
     auto *x = flippedBitsAxis(texts);
-    auto *y = probabilityAxis(texts, 0.0000999, std::pow(10.0, 0.2));
+    auto *y = probabilityAxis(texts.probability, ProbabilityScale{-4, false});
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     // An axis without a series draws no grid; an invisible one gives it its grid.
@@ -385,6 +331,7 @@ std::unique_ptr<QChart> emptyMissChart(const MissChartTexts &texts)
     chart->addSeries(frame);
     frame->attachAxis(x);
     frame->attachAxis(y);
+    labelDecades(*chart, *y, ProbabilityScale{-4, false}, texts.zeroRow);
 
     // The hint on a plain box of its own, so the grid does not run through its words.
     auto *box = new QGraphicsRectItem(chart.get());
@@ -406,77 +353,4 @@ std::unique_ptr<QChart> emptyMissChart(const MissChartTexts &texts)
     return chart;
 }
 
-namespace {
-
-// Writes `path` through a temporary file that is renamed into place once complete, so
-// a failed write (a full disk, a lost mount) leaves no cut file behind and an older
-// file as it was. A path that leads to something other than a regular file (a
-// device, a pipe) cannot be replaced and is written directly, checked all the same.
-bool writeFile(const QString &path, const QByteArray &bytes, QString *why)
-{
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        QFile file(path);
-        const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-        *why = file.errorString();
-        return ok;
-    }
-    QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    *why = file.errorString();
-    return ok;
-}
-
-} // namespace
-
-QByteArray scenePicture(QGraphicsScene &scene, QSize size, bool svg, const QString &title)
-{
-    const QRectF area(QPointF(0, 0), QSizeF(size));
-    QBuffer picture;
-    picture.open(QIODevice::WriteOnly);
-    bool ok = true;
-    if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&picture);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(title);
-        QPainter painter;
-        ok = painter.begin(&generator);
-        if (ok) {
-            scene.render(&painter, area, area);
-            ok = painter.end();
-        }
-    } else {
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene.render(&painter, area, area);
-        painter.end();
-        ok = image.save(&picture, "PNG");
-    }
-    return ok ? picture.data() : QByteArray();
-}
-
-bool saveChart(QChart &chart, const QString &path, QSize size, QString *error)
-{
-    QGraphicsScene scene;
-    scene.addItem(&chart);
-    chart.setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
-    // The chart lays itself out on posted events (a hidden legend, new margins): let it,
-    // or the picture shows the layout of before.
-    QCoreApplication::sendPostedEvents();
-
-    // The picture is made in memory first: an encoder that meets a full disk halfway
-    // tells of it in its own words, or not at all.
-    const QByteArray picture = scenePicture(scene, size, path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive),
-                                            chart.title());
-    bool ok = !picture.isEmpty();
-    scene.removeItem(&chart); // the scene must not delete the caller's chart
-    QString why = QStringLiteral("the picture could not be made");
-    ok = ok && writeFile(path, picture, &why);
-    if (!ok && error)
-        *error = QStringLiteral("cannot write %1: %2").arg(path, why);
-    return ok;
-}
+} // namespace chart
