@@ -26,14 +26,9 @@ bool parseWords(const QString &text, QList<int> *words)
 {
     static const QRegularExpression separators(u"[\\s,;]+"_s);
     words->clear();
-    for (QString w : text.split(separators, Qt::SkipEmptyParts)) {
-        if (w.startsWith(u"0x"_s, Qt::CaseInsensitive))
-            w = w.mid(2);
-        else if (w.endsWith(u'h', Qt::CaseInsensitive))
-            w.chop(1);
-        bool ok = false;
-        const int word = w.toInt(&ok, 16);
-        if (!ok || word < 0x100 || word > 0x1FF)
+    for (const QString &w : text.split(separators, Qt::SkipEmptyParts)) {
+        const int word = crc8::parseGeneratorText(w);
+        if (word == 0)
             return false;
         if (!words->contains(word))
             words->push_back(word);
