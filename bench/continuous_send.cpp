@@ -3,13 +3,18 @@
 //   bench_continuous_send [seconds]          12-bit bursts on data of the longest length
 //   bench_continuous_send --log [seconds]    generator 100H with 2-bit errors: one log
 //                                            record per tick; does the log slow it down,
-//                                            what does a record cost, what memory does
-//                                            saving 500,000 records take (the copy
-//                                            button's offer beyond the clipboard limit),
-//                                            and how long does copying them take?
+//                                            what does a record cost in memory with the
+//                                            lab never opened, then open on its page of
+//                                            misses, what memory does saving 500,000
+//                                            records take (the copy button's offer beyond
+//                                            the clipboard limit), and how long does
+//                                            copying them take?
 //   --data-bytes N                           data of N bytes (default: the longest)
 //   bench_continuous_send --lab [seconds]    the 12-bit bursts with the lab window
-//                                            closed and open on its first page, in turn
+//                                            closed and open on each of its pages in turn
+//                                            (2 s each unless given): CPU per send against
+//                                            the lab closed; then a record per tick with
+//                                            the lab closed and open: memory per record
 //
 // Prints figures only; nothing here passes or fails.
 #include "bench/CpuTime.h"
@@ -135,26 +140,47 @@ double burstMode(double seconds, int dataBytes)
     return rate / bare;
 }
 
-// The same sending with the lab closed and open, three times in turn, since a busy
-// machine moves a single figure by more than the lab could: the lab counts every send
-// and redraws ten times a second, and must not cost the sending its pace.
+struct Sending {
+    double rate = 0;   // ticks per second
+    double cpuUs = 0;  // CPU per tick
+};
+
+Sending sendFor(double seconds)
+{
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    press("SpeedButton4"); // counts the ticks from 0
+    runFor(seconds);
+    press("SpeedButton4");
+    const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const int ticks = Form1->SendCount;
+    return {ticks / wall, ticks ? (cpuSeconds() - cpu0) / ticks * 1e6 : 0.0};
+}
+
+// The bursts with the lab closed, then open on each page, a closed run before each open
+// one, since a busy machine moves a single figure by more than the lab could: the lab
+// keeps every send and redraws the page in view ten times a second, and must not cost
+// the sending its pace. The CPU a send costs is the figure that counts.
 void labMode(double seconds, int dataBytes)
 {
-    double sum = 0;
-    constexpr int kPairs = 3;
-    for (int i = 0; i < kPairs; ++i) {
-        std::printf("-- lab window closed\n");
-        const double closed = burstMode(seconds, dataBytes);
-        FormLab->show();
+    child<QLineEdit>("Edit1")->setText(QString(dataBytes, QLatin1Char('w')));
+    press("SBError_12bit");
+    press("RadioButton5");
+    std::printf("mode: 12-bit bursts, %d data bytes, %.1f s a run, CPU per send (us)\n", dataBytes, seconds);
+    std::printf("%-28s %10s %10s %8s %12s\n", "lab open on", "closed", "open", "ratio", "rate ratio");
+    for (int i = 0; i < labWindow()->pageCount(); ++i) {
+        const Sending closed = sendFor(seconds);
+        labWindow()->Tabs->setCurrentIndex(i);
+        labWindow()->show();
+        runFor(0.3); // the page is built and shown before the sends are timed
+        const Sending open = sendFor(seconds);
+        labWindow()->hide();
         QApplication::processEvents();
-        std::printf("-- lab window open (%s)\n", qPrintable(FormLab->Tabs->tabText(FormLab->Tabs->currentIndex())));
-        const double open = burstMode(seconds, dataBytes);
-        FormLab->hide();
-        QApplication::processEvents();
-        std::printf("ratio open / closed: %8.3f\n", closed > 0 ? open / closed : 0.0);
-        sum += closed > 0 ? open / closed : 0.0;
+        std::printf("%-28s %10.1f %10.1f %8.3f %12.3f\n", qPrintable(labWindow()->Tabs->tabText(i)), closed.cpuUs,
+                    open.cpuUs, closed.cpuUs > 0 ? open.cpuUs / closed.cpuUs : 0.0,
+                    closed.rate > 0 ? open.rate / closed.rate : 0.0);
     }
-    std::printf("mean ratio open / closed over %d pairs: %.3f\n", kPairs, sum / kPairs);
 }
 
 // Fills the log to `records` with copies of the last record (the data unchanged).
@@ -232,18 +258,12 @@ void copyTime()
     Form1->clipboardLimit = TForm1::kClipboardLimit;
 }
 
-void logMode(double seconds, int dataBytes)
+// A record per tick for `seconds`: the rates of the first and last tenth, and what a
+// record costs in resident memory.
+void recordsFor(double seconds, const char *title)
 {
-    press("RadioButton3");            // "Setting": the custom word
-    auto *one = child<QAbstractButton>("CheckBox0");
-    if (one->isChecked())
-        one->click();                 // custom word 100H: every remainder is 0
-    child<QLineEdit>("Edit1")->setText(QString(dataBytes, QLatin1Char('d')));
-    press("SBError_2bit");
-
-    const double bare = bareTimerRate(std::min(seconds / 10, 2.0));
     const long mem0 = residentKiB();
-    press("SpeedButton4");
+    press("SpeedButton4"); // clears the log and its counts
     const double tenth = seconds / 10;
     QElapsedTimer clock;
     clock.start();
@@ -262,11 +282,8 @@ void logMode(double seconds, int dataBytes)
     const double lastCpu = (cpuSeconds() - cpu0) / std::max(lastTicks, 1);
     press("SpeedButton4");
     const long mem1 = residentKiB();
-    const int lines = static_cast<int>(child<LogView>("Memo1")->lineCount());
     const int records = Form1->MissCount;
-    std::printf("mode: generator 100H, 2-bit errors, a record per tick, %d data bytes, %.1f s\n", dataBytes,
-                seconds);
-    std::printf("bare 1 ms timer:          %8.1f ticks/s\n", bare);
+    std::printf("-- %s\n", title);
     std::printf("first tenth:              %8.1f ticks/s\n", firstRate);
     std::printf("last tenth:               %8.1f ticks/s  (ratio to first %.3f)\n", lastRate,
                 firstRate > 0 ? lastRate / firstRate : 0.0);
@@ -274,9 +291,59 @@ void logMode(double seconds, int dataBytes)
     std::printf("CPU per tick:             %8.1f us first tenth, %.1f us last tenth\n", firstCpu * 1e6,
                 lastCpu * 1e6);
     std::printf("ticks / records:          %8d / %d\n", Form1->SendCount, records);
-    std::printf("log lines / MissCount+1:  %8d / %d\n", lines, records + 1);
     std::printf("memory per record:        %8.1f bytes\n",
                 records ? static_cast<double>(mem1 - mem0) * 1024.0 / records : 0.0);
+}
+
+// What a record costs in resident memory over `records` sends in a row, each a miss:
+// many records, so that the heap's own steps are small beside them. The events between
+// the sends let the lab refresh as it does while sending continuously.
+void memoryPerRecord(int records, const char *title)
+{
+    const long mem0 = residentKiB();
+    const qsizetype lines0 = child<LogView>("Memo1")->lineCount();
+    for (int i = 0; i < records; ++i) {
+        Form1->BSendClick();
+        if (i % 100 == 0)
+            QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    const long mem1 = residentKiB();
+    const qsizetype added = child<LogView>("Memo1")->lineCount() - lines0;
+    std::printf("memory per record, %-36s %8.1f bytes  (%lld records)\n", title,
+                added ? static_cast<double>(mem1 - mem0) * 1024.0 / double(added) : 0.0,
+                static_cast<long long>(added));
+}
+
+void logMode(double seconds, int dataBytes)
+{
+    press("RadioButton3");            // "Setting": the custom word
+    auto *one = child<QAbstractButton>("CheckBox0");
+    if (one->isChecked())
+        one->click();                 // custom word 100H: every remainder is 0
+    child<QLineEdit>("Edit1")->setText(QString(dataBytes, QLatin1Char('d')));
+    press("SBError_2bit");
+
+    const double bare = bareTimerRate(std::min(seconds / 10, 2.0));
+    std::printf("mode: generator 100H, 2-bit errors, a record per tick, %d data bytes, %.1f s\n", dataBytes,
+                seconds);
+    std::printf("bare 1 ms timer:          %8.1f ticks/s\n", bare);
+    memoryPerRecord(20000, "lab window never opened:");
+    recordsFor(seconds / 2, "lab window closed");
+    // Open on the page that lists the misses; built and settled before the records count.
+    labWindow()->Tabs->setCurrentIndex(1);
+    labWindow()->show();
+    runFor(0.5);
+    recordsFor(seconds / 2, qPrintable(QStringLiteral("lab window open (%1)").arg(labWindow()->Tabs->tabText(1))));
+    labWindow()->hide();
+    const int lines = static_cast<int>(child<LogView>("Memo1")->lineCount());
+    std::printf("log lines / MissCount+1:  %8d / %d\n", lines, Form1->MissCount + 1);
+    press("SpeedButton5"); // a clear log, the lab closed
+    memoryPerRecord(20000, "lab window opened, then closed:");
+    labWindow()->show();
+    QApplication::processEvents();
+    memoryPerRecord(20000, qPrintable(QStringLiteral("lab window open (%1):").arg(labWindow()->Tabs->tabText(1))));
+    labWindow()->hide();
     fillLog(500000);
     saveMemory();
     copyTime();
@@ -302,7 +369,7 @@ int main(int argc, char *argv[])
     options.addOptions({log, lab, dataBytes});
     options.process(app);
     const bool logging = options.isSet(log);
-    double seconds = logging ? 30.0 : 5.0;
+    double seconds = logging ? 30.0 : options.isSet(lab) ? 2.0 : 5.0;
     if (!options.positionalArguments().isEmpty() && options.positionalArguments().first().toDouble() > 0)
         seconds = options.positionalArguments().first().toDouble();
     const int bytes = std::clamp(options.value(dataBytes).toInt(), 1, crc8::kMaxDataLength);

@@ -1,5 +1,6 @@
-// The trace page's costs: building the trace and its division for a whole frame, and
-// redrawing the page after a step at 200 % zoom.
+// The trace page's costs: building the trace and its division for a whole frame, making
+// the page and drawing it the first time, its first step, and redrawing the page after
+// every later step at 200 % zoom.
 //
 //   bench_trace [--save FILE.png]      FILE: a picture of the page at the last step timed
 //
@@ -7,7 +8,9 @@
 // against the engine's BlockCRC over the same bytes in the same process. Redraw: the
 // page at 740 x 560 on the offscreen platform with QT_SCALE_FACTOR=2 (unless set), a
 // step then a render of the whole page into a pixmap, at steps spread over the frame
-// (the division is deepest near the end). Prints figures only.
+// (the division is deepest near the end). The page's making and its first step are timed
+// apart: they are the first in this process to draw what they draw, so run the program
+// a few times for their spread. Prints figures only.
 #include "bench/CpuTime.h"
 #include "core/Crc8.h"
 #include "core/CodePage.h"
@@ -75,31 +78,41 @@ int main(int argc, char *argv[])
                     sink & 0xFF);
     }
 
-    // A step's redraw.
+    // The page made and drawn, as when its tab is first selected, then its first step.
     LabLink link;
     const LabSetting setting{kGen107, frame.left(kMaxDataLength), {}};
     link.readSetting = [&] { return setting; };
+    double t0 = now(), c0 = cpuSeconds();
     TracePage page;
     page.setLink(&link);
     page.resize(740, 560);
     page.show();
     page.refresh(setting);
     app.processEvents();
-    page.grab(); // the first render sets up fonts and caches
+    page.grab();
+    std::printf("page: made, refreshed and drawn once: %.2f ms (%.2f ms CPU)\n", (now() - t0) * 1e3,
+                (cpuSeconds() - c0) * 1e3);
+    t0 = now();
+    c0 = cpuSeconds();
+    page.stepBit();
+    page.grab();
+    std::printf("first step: a step and a render of the whole page: %.2f ms (%.2f ms CPU)\n", (now() - t0) * 1e3,
+                (cpuSeconds() - c0) * 1e3);
 
+    // Every later step's redraw.
     std::vector<double> times, cpu;
     const int positions = page.lastPosition();
     const int samples = 300;
-    for (int s = 0; s < samples; ++s) {
+    for (int s = 1; s < samples; ++s) {
         const int target = int(std::int64_t(s) * positions / samples);
         // Jump near the sample, then time one step and the whole page's render.
         while (page.position() < target - 1)
             page.stepByte();
-        const double t0 = now(), c0 = cpuSeconds();
+        const double t1 = now(), c1 = cpuSeconds();
         page.stepBit();
         const QPixmap shot = page.grab();
-        times.push_back(now() - t0);
-        cpu.push_back(cpuSeconds() - c0);
+        times.push_back(now() - t1);
+        cpu.push_back(cpuSeconds() - c1);
         if (s == samples - 1 && !savePath.isEmpty())
             shot.save(savePath);
     }
@@ -109,10 +122,10 @@ int main(int argc, char *argv[])
         sum += t;
     for (const double t : cpu)
         cpuSum += t;
-    std::printf("redraw: a step and a render of the whole page (%dx%d device pixels, scale %s), %d steps over "
+    std::printf("later steps: a step and a render of the whole page (%dx%d device pixels, scale %s), %d steps over "
                 "%d bytes: mean %.2f ms (%.2f ms CPU), median %.2f ms, 95th %.2f ms, max %.2f ms\n",
                 int(page.width() * page.devicePixelRatio()), int(page.height() * page.devicePixelRatio()),
-                qgetenv("QT_SCALE_FACTOR").constData(), samples, int(setting.data.size()),
+                qgetenv("QT_SCALE_FACTOR").constData(), int(times.size()), int(setting.data.size()),
                 sum / double(times.size()) * 1e3, cpuSum / double(cpu.size()) * 1e3, times[times.size() / 2] * 1e3, times[times.size() * 95 / 100] * 1e3,
                 times.back() * 1e3);
     return 0;

@@ -78,6 +78,7 @@ void MissLog::clear()
     // A new store, not a cleared one: copies keep theirs, and the memory of a long run
     // goes back as soon as no copy holds it.
     m_store = std::make_shared<Store>();
+    m_dropped += static_cast<std::uint64_t>(m_count);
     m_count = 0;
 }
 
@@ -160,6 +161,19 @@ QString MissLog::record(qsizetype i) const
     const Shared &c = m_store->contexts[e.shared];
     return missRecord(hexRun(received(k)), hexRun(c.sent), c.data, e.generator,
                       (e.flags & kBurst) ? ErrorKind::Burst : ErrorKind::Random, e.errorBits, e.sendCount);
+}
+
+MissLog::Frames MissLog::frames(qsizetype i) const
+{
+    if (i < 0 || i >= recordCount())
+        return {};
+    const auto k = static_cast<std::size_t>(i);
+    const Entry &e = m_store->entries[k];
+    if (e.flags & kVerbatim) {
+        const Verbatim &v = m_store->verbatim[e.shared];
+        return {QByteArray::fromHex(v.sent.toLatin1()), QByteArray::fromHex(v.received.toLatin1()), v.generator};
+    }
+    return {m_store->contexts[e.shared].sent, received(k), e.generator};
 }
 
 QString MissLog::line(qsizetype line) const

@@ -54,8 +54,19 @@ public:
 
     qsizetype recordCount() const { return m_count; }
     qsizetype lineCount() const { return recordCount() + 1; }
+    // How many records clear() has dropped since the log was made: record i is the
+    // (dropped() + i + 1)-th ever appended, a number no later clear changes.
+    std::uint64_t dropped() const { return m_dropped; }
     // Record i (0 = oldest), as missRecord writes it.
     QString record(qsizetype i) const;
+    // The frames and the word of record i, rebuilt from what is stored: what a record
+    // is explained from. Empty frames for an i outside the log.
+    struct Frames {
+        QByteArray sent;
+        QByteArray received;
+        int generator = 0;
+    };
+    Frames frames(qsizetype i) const;
     // Line `line` of the log: 0 is the header, 1 + i is record i.
     QString line(qsizetype line) const;
     // Lines [first, end) joined by '\n', with no newline after the last. Made in one
@@ -127,6 +138,7 @@ private:
     std::optional<QString> m_header; // none: the standard header
     std::shared_ptr<Store> m_store;
     qsizetype m_count = 0;
+    std::uint64_t m_dropped = 0;
 };
 
 } // namespace crc8

@@ -21,30 +21,67 @@ using namespace Qt::StringLiterals;
 
 TFormLab *FormLab = nullptr;
 
-TFormLab::TFormLab(QWidget *owner)
+namespace {
+// A tab's widget: its page, once built, fills it. A page's changing texts change its
+// size hints; through a layout that would reach the tab widget, which then repaints the
+// whole page at every refresh. The holder takes the page's hints when asked and tells
+// nobody when they change: the lab's size is its own, not its pages'.
+class PageHolder : public QWidget
+{
+public:
+    void hold(QWidget *page)
+    {
+        m_page = page;
+        page->setParent(this);
+        page->setGeometry(rect());
+        page->show();
+    }
+    QSize sizeHint() const override { return m_page ? m_page->sizeHint() : QWidget::sizeHint(); }
+    QSize minimumSizeHint() const override { return m_page ? m_page->minimumSizeHint() : QWidget::minimumSizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (m_page)
+            m_page->setGeometry(rect());
+    }
+
+private:
+    QWidget *m_page = nullptr;
+};
+} // namespace
+
+TFormLab::TFormLab(QWidget *owner, LabState *state)
     : TCDialogForm(owner)
+    , m_ownState(state ? nullptr : std::make_unique<LabState>())
+    , m_state(state ? state : m_ownState.get())
 {
     setupUi(this);
     setFont(layoutFont(u"宋体"_s, 12));
     setMinimumSize(kFirstSize);
 
-    m_expected = new ExpectedPage;
-    m_missesPage = new MissesPage;
-    m_profile = new ProfilePage;
-    m_experiment = new ExperimentPage;
-    addPage(m_expected);
-    addPage(m_missesPage);
-    addPage(m_profile);
-    addPage(m_experiment);
-    addPage(new TracePage);
-    addPage(new HandErrorsPage);
-    addPage(new PredictPage);
-    addPage(new ComparePage);
-    addPage(new SheetPage);
+    addPage<ExpectedPage>("期望与观测");
+    addPage<MissesPage>("漏检解释");
+    addPage<ProfilePage>("生成多项式");
+    addPage<ExperimentPage>("批量实验");
+    addPage<TracePage>("逐位追踪");
+    addPage<HandErrorsPage>("亲手制造差错");
+    addPage<PredictPage>("先预测再发送");
+    addPage<ComparePage>("生成多项式对比");
+    addPage<SheetPage>("练习单");
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);
-    connect(m_refresh, &QTimer::timeout, this, &TFormLab::refresh);
+    connect(m_refresh, &QTimer::timeout, this, &TFormLab::refreshShown);
+    // A page is built when its tab is first selected, and is up to date when it comes
+    // into view.
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int i) {
+        const bool built = i >= 0 && i < pageCount() && m_entries[std::size_t(i)].page;
+        LabPage *p = page(i); // a page just built is up to date already
+        if (p && built && isVisible())
+            p->refresh(currentSetting());
+    });
 
     // The frame has no system border to pull: the corner grip resizes the window.
     m_grip = new QSizeGrip(this);
@@ -60,30 +97,98 @@ TFormLab::~TFormLab() = default;
 
 void TFormLab::addPage(LabPage *page)
 {
+    attach(page);
+    auto *tab = new PageHolder;
+    tab->hold(page);
+    m_entries.push_back({page->metaObject(), {}, tab, page});
+    Tabs->addTab(tab, page->windowTitle());
+}
+
+void TFormLab::addPage(const QString &title, const QMetaObject *kind, std::function<LabPage *()> make)
+{
+    // An empty tab until the page is built into it.
+    auto *tab = new PageHolder;
+    m_entries.push_back({kind, std::move(make), tab, nullptr});
+    Tabs->addTab(tab, title);
+}
+
+void TFormLab::attach(LabPage *page)
+{
     page->setLink(&m_link);
-    m_pages.push_back(page);
-    Tabs->addTab(page, page->windowTitle());
+    page->setLabState(m_state);
+    // A page built late hears the last send as if it had been there.
+    if (const auto &last = m_state->lastSend())
+        page->frameSent(*last);
+}
+
+LabPage *TFormLab::page(int i)
+{
+    if (i < 0 || i >= pageCount())
+        return nullptr;
+    Entry &e = m_entries[std::size_t(i)];
+    if (!e.page) {
+        e.page = e.make();
+        e.make = nullptr;
+        attach(e.page);
+        static_cast<PageHolder *>(e.tab)->hold(e.page);
+        e.page->refresh(currentSetting());
+    }
+    return e.page;
+}
+
+std::vector<LabPage *> TFormLab::builtPages() const
+{
+    std::vector<LabPage *> built;
+    for (const Entry &e : m_entries)
+        if (e.page)
+            built.push_back(e.page);
+    return built;
+}
+
+ExpectedPage *TFormLab::expectedPage() { return page<ExpectedPage>(); }
+MissesPage *TFormLab::missesPage() { return page<MissesPage>(); }
+ProfilePage *TFormLab::profilePage() { return page<ProfilePage>(); }
+ExperimentPage *TFormLab::experimentPage() { return page<ExperimentPage>(); }
+
+LabSetting TFormLab::currentSetting() const
+{
+    return m_link.readSetting ? m_link.readSetting() : LabSetting{};
 }
 
 void TFormLab::frameSent(const crc8::SendOutcome &outcome)
 {
-    for (LabPage *page : m_pages)
-        page->frameSent(outcome);
+    if (m_ownState)
+        m_ownState->frameSent(outcome);
+    for (const Entry &e : m_entries)
+        if (e.page)
+            e.page->frameSent(outcome);
 }
 
 void TFormLab::refresh()
 {
-    const LabSetting s = m_link.readSetting ? m_link.readSetting() : LabSetting{};
-    for (LabPage *page : m_pages)
+    const LabSetting s = currentSetting();
+    for (LabPage *page : builtPages())
         page->refresh(s);
+    keepTimerFor(isVisible());
+}
+
+void TFormLab::refreshShown()
+{
+    // The page in view, and pages with work under way (their progress, their result);
+    // the others catch up when they come into view.
+    const LabSetting s = currentSetting();
+    LabPage *shown = isVisible() ? page(Tabs->currentIndex()) : nullptr;
+    for (LabPage *page : builtPages())
+        if (page == shown || page->busy())
+            page->refresh(s);
     keepTimerFor(isVisible());
 }
 
 void TFormLab::keepTimerFor(bool shown)
 {
     bool busy = false;
-    for (const LabPage *page : m_pages)
-        busy = busy || page->busy();
+    for (const Entry &e : m_entries)
+        busy = busy || (e.page && e.page->busy());
     if (shown || busy) {
         if (!m_refresh->isActive())
             m_refresh->start();
@@ -95,7 +200,7 @@ void TFormLab::keepTimerFor(bool shown)
 void TFormLab::showEvent(QShowEvent *event)
 {
     TCDialogForm::showEvent(event);
-    refresh();
+    refreshShown();
 }
 
 void TFormLab::hideEvent(QHideEvent *event)

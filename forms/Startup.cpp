@@ -8,12 +8,16 @@
 #include "forms/CUnit.h"
 #include "forms/ExampleWindow.h"
 #include "forms/Lab.h"
+#include "forms/lab/HandErrorsPage.h"
+#include "forms/lab/LabState.h"
 #include "forms/lab/SheetPage.h"
+#include "forms/lab/TracePage.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 
+#include "controls/LogView.h"
 #include "core/CodePage.h"
 #include "core/Frame.h"
 #include "core/SimState.h"
@@ -44,11 +48,20 @@ void followMainWindow(OwnFrameSwitch *encoding, OwnFrameSwitch *checking)
                              s.FrameEncoded ? crc8::frameBytes(s, s.DataLength + 1) : QByteArray()};
     };
 }
+
+LabState *labState = nullptr; // made with the windows, before the first send
+
+void stepDone(const char *step)
+{
+    if (createWindowsStep)
+        createWindowsStep(step);
+}
 } // namespace
 
 void linkLab(TFormLab *lab, TForm1 *main)
 {
     QObject::connect(main, &TForm1::frameSent, lab, &TFormLab::frameSent);
+    lab->state().setMissLog(&main->Memo1->log());
     lab->link().readSetting = [main] {
         return LabSetting{main->generatorWord(), crc8::toCodePage(main->Edit1->text()), main->errorSetting()};
     };
@@ -69,13 +82,29 @@ void linkLab(TFormLab *lab, TForm1 *main)
         covers->setTargets(targets, QCoreApplication::translate("AnswerCovers", "练习单打开时隐藏"));
     };
     QObject::connect(lab->Tabs, &QTabWidget::currentChanged, covers, &AnswerCovers::rescan);
-    lab->link().showPage = [lab](const QString &page) {
-        for (int i = 0; i < lab->Tabs->count(); ++i) {
-            if (lab->Tabs->widget(i)->objectName() == page)
+    lab->link().showPage = [lab](const QString &name) {
+        // The pages that help with a sheet's items, built if they were not yet.
+        LabPage *page = nullptr;
+        if (name == u"HandErrorsPage")
+            page = lab->page<HandErrorsPage>();
+        else if (name == u"TracePage")
+            page = lab->page<TracePage>();
+        for (int i = 0; page && i < lab->Tabs->count(); ++i) {
+            if (lab->Tabs->widget(i)->isAncestorOf(page))
                 lab->Tabs->setCurrentIndex(i);
         }
     };
     main->labWindow = [lab] { return lab; };
+}
+
+TFormLab *labWindow()
+{
+    if (!FormLab && Form1 && labState) {
+        FormLab = new TFormLab(nullptr, labState);
+        FormLab->setObjectName(QStringLiteral("FormLab"));
+        linkLab(FormLab, Form1);
+    }
+    return FormLab;
 }
 
 void CreateWindows()
@@ -85,6 +114,7 @@ void CreateWindows()
     // The first window made is the main window; the others are made hidden.
     Form1 = new TForm1(nullptr);
     TCForm::setMainForm(Form1);
+    stepDone("main window");
     Form2 = new TForm2(nullptr);
     Form2->setObjectName(QStringLiteral("Form2"));
     Form3 = new TForm3(nullptr);
@@ -97,39 +127,50 @@ void CreateWindows()
     CDialogForm->setObjectName(QStringLiteral("CDialogForm"));
     CForm = new TCForm(nullptr);
     CForm->setObjectName(QStringLiteral("CForm"));
-    FormLab = new TFormLab(nullptr);
-    FormLab->setObjectName(QStringLiteral("FormLab"));
-    linkLab(FormLab, Form1);
     followMainWindow(Form2->OwnFrameView, Form3->OwnFrameView);
+    stepDone("hidden windows");
+
+    // The lab follows every send from here on; its window waits until it is opened.
+    labState = new LabState;
+    labState->setMissLog(&Form1->Memo1->log());
+    QObject::connect(Form1, &TForm1::frameSent, labState, &LabState::frameSent);
+    Form1->labWindow = [] { return labWindow(); };
 
     // The windows have no parent; they go with the application.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
-        delete FormLab;
-        FormLab = nullptr;
-        delete CForm;
-        CForm = nullptr;
-        delete CDialogForm;
-        CDialogForm = nullptr;
-        delete AboutBox;
-        AboutBox = nullptr;
-        delete Form4;
-        Form4 = nullptr;
-        delete Form3;
-        Form3 = nullptr;
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
-    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &DestroyWindows);
 
     Form1->show();
+    stepDone("shown");
+}
+
+void DestroyWindows()
+{
+    delete FormLab;
+    FormLab = nullptr;
+    delete labState;
+    labState = nullptr;
+    delete CForm;
+    CForm = nullptr;
+    delete CDialogForm;
+    CDialogForm = nullptr;
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete Form4;
+    Form4 = nullptr;
+    delete Form3;
+    Form3 = nullptr;
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
 }
 
 bool openStudentSheet(const QString &path)
 {
-    auto *page = FormLab ? FormLab->findChild<SheetPage *>() : nullptr;
+    TFormLab *lab = labWindow();
+    SheetPage *page = lab ? lab->page<SheetPage>() : nullptr;
     if (!page)
         return false;
-    FormLab->show();
+    lab->show();
     return page->openForStudent(path) != nullptr;
 }

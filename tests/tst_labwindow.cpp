@@ -5,11 +5,20 @@
 #include "tests/TestSupport.h"
 #include "core/Random.h"
 #include "forms/Lab.h"
+#include "forms/Language.h"
 #include "forms/Startup.h"
 #include "forms/lab/ExpectedPage.h"
 #include "forms/lab/ExperimentPage.h"
 #include "forms/lab/MissesPage.h"
 #include "forms/lab/ProfilePage.h"
+#include "forms/lab/TracePage.h"
+#include "forms/About.h"
+#include "forms/CDialog.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "core/Hex.h"
+#include "core/MissExplanation.h"
 
 #include <QChart>
 #include <QChartView>
@@ -19,6 +28,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -282,6 +293,179 @@ private Q_SLOTS:
                 continue;
             QVERIFY2(!w->geometry().intersects(mine), qPrintable(w->objectName()));
         }
+    }
+
+    // A tab is titled before its page is built, with the title the page itself shows, in
+    // either language.
+    void tabsNamedAsTheirPages_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Chinese") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void tabsNamedAsTheirPages()
+    {
+        QFETCH(bool, english);
+        QVERIFY(installLanguage(english ? Language::English : Language::Chinese));
+        TFormLab fresh;
+        QVERIFY(fresh.builtPages().empty());
+        QVERIFY(fresh.pageCount() >= 8);
+        for (int i = 0; i < fresh.pageCount(); ++i)
+            QCOMPARE(fresh.Tabs->tabText(i), fresh.page(i)->windowTitle());
+        QCOMPARE(int(fresh.builtPages().size()), fresh.pageCount());
+        installLanguage(Language::Chinese);
+    }
+
+    // The program's own start-up: the lab is not built, yet a send made before it is first
+    // opened is counted on the Expected page and explained on the Misses page.
+    void sendsBeforeTheLabIsBuilt()
+    {
+        crc8::simulatorState() = crc8::SimState{};
+        CreateWindows();
+        QVERIFY(Form1 && Form2 && Form3 && Form4 && AboutBox && CDialogForm && CForm);
+        QVERIFY(Form1->isVisible());
+        for (QWidget *hidden : std::initializer_list<QWidget *>{Form2, Form3, Form4, AboutBox, CDialogForm, CForm})
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+        QVERIFY(!FormLab);
+
+        Form1->SBError_4bit->click();
+        Form1->randomSource = script({0, 6, 7, 8});
+        Form1->BSendClick(); // E2 E2 63 5F: a miss
+        const QString record = Form1->Memo1->log().record(0);
+        QVERIFY(!FormLab);
+
+        Form1->SBLab->click();
+        QVERIFY(FormLab);
+        QVERIFY(FormLab->isVisible());
+        QCOMPARE(labWindow(), FormLab);
+        QCOMPARE(FormLab->builtPages().size(), 1u); // the page in view, no other
+        QVERIFY2(FormLab->expectedPage()->LabelSends->text().contains(u"依据 1 次"_s),
+                 qPrintable(FormLab->expectedPage()->LabelSends->text()));
+        MissesPage *misses = FormLab->missesPage();
+        QCOMPARE(misses->ListMisses->model()->rowCount(), 1);
+        QCOMPARE(misses->ListMisses->model()->index(0, 0).data().toString(), record);
+        QVERIFY(misses->TextExplain->toPlainText().contains(u"Q(x) = x^23"_s));
+        // The step-through starts from the frame sent before it was built.
+        FormLab->page<TracePage>()->RadioReceiver->click();
+        QCOMPARE(FormLab->page<TracePage>()->trace().bytes, QByteArray::fromHex("E2E2635F"));
+
+        DestroyWindows();
+        QVERIFY(!Form1 && !FormLab);
+    }
+
+    // Closed and opened again, the lab is the same window with the same pages, each where
+    // the user left it, and up to date with what was sent meanwhile.
+    void reopeningKeepsThePages()
+    {
+        useCustomWord(0x100); // every damaged frame passes
+        form->SBError_3bit->click();
+        for (int i = 0; i < 3; ++i)
+            form->BSendClick();
+        form->SBLab->click();
+        QVERIFY(QTest::qWaitForWindowExposed(lab));
+        lab->Tabs->setCurrentIndex(1);
+        MissesPage *misses = lab->missesPage();
+        misses->ListMisses->setCurrentIndex(misses->ListMisses->model()->index(1, 0));
+        const QString picked = misses->TextExplain->toPlainText();
+        QVERIFY(picked.contains(form->Memo1->log().record(1)));
+        const std::vector<LabPage *> built = lab->builtPages();
+
+        lab->hide();
+        for (int i = 0; i < 4; ++i)
+            form->BSendClick();
+        form->SBLab->click();
+        QVERIFY(lab->isVisible());
+        QCOMPARE(lab->builtPages(), built);
+        QCOMPARE(lab->Tabs->currentIndex(), 1);
+        QCOMPARE(misses->ListMisses->model()->rowCount(), 7);
+        QVERIFY(!misses->CheckFollow->isChecked());
+        QCOMPARE(misses->ListMisses->currentIndex().row(), 1);
+        QCOMPARE(misses->TextExplain->toPlainText(), picked);
+        lab->Tabs->setCurrentIndex(0);
+        QVERIFY2(lab->expectedPage()->LabelSends->text().contains(u"依据 7 次"_s),
+                 qPrintable(lab->expectedPage()->LabelSends->text()));
+    }
+
+    // Only the page in view follows the sends; a page out of view catches up when it
+    // comes into view.
+    void hiddenPagesWaitUntilShown()
+    {
+        useCustomWord(0x100);
+        form->SBError_3bit->click();
+        lab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lab));
+        MissesPage *misses = lab->missesPage();
+        QCOMPARE(lab->Tabs->currentIndex(), 0);
+        for (int i = 0; i < 5; ++i)
+            form->BSendClick();
+        QTest::qWait(3 * TFormLab::kRefreshMs);
+        QCOMPARE(misses->ListMisses->model()->rowCount(), 0);
+        lab->Tabs->setCurrentIndex(1);
+        QCOMPARE(misses->ListMisses->model()->rowCount(), 5);
+        QVERIFY(misses->TextExplain->toPlainText().contains(form->Memo1->log().record(4)));
+    }
+
+    // A few hundred misses of many words, lengths and error settings: every row is the
+    // log's record, each explained from the frames that were sent and received, as the
+    // page did when it kept copies; the log's Clear (also Nonstop switched on) takes the
+    // list with it, and the records after it are listed anew.
+    void missesListedAndExplainedFromTheLog()
+    {
+        QVector<crc8::SendOutcome> missed;
+        connect(form, &TForm1::frameSent, this, [&](const crc8::SendOutcome &o) {
+            if (o.missed)
+                missed << o;
+        });
+        std::mt19937 draw(26);
+        const int words[] = {0x100, 0x101, 0x100, 0x180};
+        const auto sendMany = [&](int sends) {
+            for (int i = 0; i < sends; ++i) {
+                useCustomWord(words[draw() % 4]);
+                QString data;
+                for (int n = 1 + int(draw() % 24); n > 0; --n)
+                    data += QChar(u'!' + char16_t(draw() % 90));
+                form->Edit1->setText(data);
+                form->findChild<QAbstractButton *>(u"SBError_%1bit"_s.arg(1 + draw() % 12))->click();
+                (draw() % 2 ? form->RadioButton5 : form->RadioButton4)->click();
+                form->BSendClick();
+            }
+        };
+        const auto checkRows = [&](qsizetype firstMiss) {
+            MissesPage *page = lab->missesPage();
+            lab->refresh();
+            QAbstractItemModel *rows = page->ListMisses->model();
+            QCOMPARE(rows->rowCount(), int(missed.size() - firstMiss));
+            for (int r = 0; r < rows->rowCount(); ++r) {
+                const crc8::SendOutcome &o = missed[firstMiss + r];
+                QCOMPARE(rows->index(r, 0).data().toString(), o.record);
+                page->ListMisses->setCurrentIndex(rows->index(r, 0));
+                const QString text = page->TextExplain->toPlainText();
+                const crc8::MissExplanation e = crc8::explainMiss(o.sent, o.received, o.generator);
+                const QStringList lines{u"记录："_s + o.record, crc8::hexRun(o.sent), crc8::hexRun(o.received),
+                                        u"E(x) = "_s + e.errorPoly, u"Q(x) = "_s + e.quotientPoly,
+                                        u"R(x) = "_s + e.remainderPoly};
+                for (const QString &line : lines)
+                    QVERIFY2(text.contains(line), qPrintable(u"row %1: %2\n---\n%3"_s.arg(r).arg(line, text)));
+            }
+        };
+        sendMany(450);
+        QVERIFY2(missed.size() > 200, qPrintable(QString::number(missed.size())));
+        checkRows(0);
+
+        // The log's Clear takes the rows with it; the record the student picked stays
+        // explained until another is picked or the newest followed.
+        const QString picked = lab->missesPage()->TextExplain->toPlainText();
+        form->SpeedButton5->click();
+        lab->refresh();
+        QCOMPARE(lab->missesPage()->ListMisses->model()->rowCount(), 0);
+        QCOMPARE(lab->missesPage()->TextExplain->toPlainText(), picked);
+        lab->missesPage()->CheckFollow->setChecked(true);
+        QCOMPARE(lab->missesPage()->TextExplain->toPlainText(), MissesPage::explanationText());
+        const qsizetype before = missed.size();
+        sendMany(60);
+        QVERIFY(missed.size() > before);
+        checkRows(before);
     }
 
     void perSendWorkKeepsUpWithSending()

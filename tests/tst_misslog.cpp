@@ -138,6 +138,15 @@ private Q_SLOTS:
         QCOMPARE(log.record(0), expected(fields));
         QCOMPARE(log.line(2), expected(fields));
         QCOMPARE(log.text(), header + u'\n' + expected(fields) + u'\n' + expected(fields));
+        // What a record is explained from reads back as well, in the compact form or not.
+        for (qsizetype i : {0, 1}) {
+            const crc8::MissLog::Frames f = log.frames(i);
+            QCOMPARE(f.sent, fields.sent);
+            QCOMPARE(f.received, fields.received);
+            QCOMPARE(f.generator, fields.generator);
+        }
+        QVERIFY(log.frames(2).sent.isEmpty());
+        QVERIFY(log.frames(-1).received.isEmpty());
     }
 
     // Records come back in the order they went in, whole or in any run of lines, and
@@ -199,6 +208,13 @@ private Q_SLOTS:
         log.clear();
         QCOMPARE(before.recordCount(), 1);
         QCOMPARE(branch.record(1), expected(c));
+
+        // Records keep their number in the whole run across clears; copies keep theirs.
+        QCOMPARE(log.dropped(), 2u);
+        append(log, c);
+        log.clear();
+        QCOMPARE(log.dropped(), 3u);
+        QCOMPARE(before.dropped(), 0u);
     }
 
     // The same log reads in whatever language is installed when it is read: the words

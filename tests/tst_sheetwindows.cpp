@@ -91,7 +91,7 @@ private Q_SLOTS:
         main.reset(startMainWindow());
         lab = std::make_unique<TFormLab>(nullptr);
         linkLab(lab.get(), main.get());
-        page = lab->findChild<SheetPage *>();
+        page = lab->page<SheetPage>();
         QVERIFY(page);
     }
 
@@ -249,7 +249,12 @@ private Q_SLOTS:
         for (const QString &name : mainCovered)
             QVERIFY2(coverOf(main.get(), name), qPrintable(name));
         for (const QString &name : labCovered) {
-            lab->Tabs->setCurrentWidget(lab->findChild<QWidget *>(name)->parentWidget());
+            QWidget *control = lab->findChild<QWidget *>(name);
+            QVERIFY2(control, qPrintable(name));
+            for (int i = 0; i < lab->Tabs->count(); ++i) {
+                if (lab->Tabs->widget(i)->isAncestorOf(control))
+                    lab->Tabs->setCurrentIndex(i);
+            }
             QVERIFY2(coverOf(lab.get(), name), qPrintable(name));
         }
         QCOMPARE(main->findChildren<QLabel *>(u"LabelCRCCover"_s).size(), mainCovered.size() ? 1 : 0);

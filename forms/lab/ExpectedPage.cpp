@@ -82,7 +82,7 @@ void ExpectedPage::showCounts()
         setShown(LabelVerdict, QString());
         return;
     }
-    const crc8::MissCount c = m_tally.at(m_expectation.key);
+    const crc8::MissCount c = labState().tally().at(m_expectation.key);
     if (c.sends == m_shownCount.sends && c.misses == m_shownCount.misses)
         return;
     m_shownCount = c;
@@ -106,7 +106,7 @@ void ExpectedPage::showCounts()
 
 void ExpectedPage::ButtonResetCountsClick()
 {
-    m_tally.clear();
+    labState().tally().clear();
     m_shownCount = {~0ull, ~0ull};
     refresh(setting());
 }

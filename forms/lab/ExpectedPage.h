@@ -2,6 +2,7 @@
 // Expected against observed: the exact chance that a damaged frame passes for the main
 // window's current word, data length and error setting, beside the rate counted over
 // the sends made with that setting (each setting counted apart) and its 95 % interval.
+// The counts are the LabState's, kept from the program's start.
 #include "forms/lab/LabPage.h"
 
 #include "core/MissTally.h"
@@ -13,7 +14,6 @@ class ExpectedPage : public LabPage, public Ui::ExpectedPage
 public:
     explicit ExpectedPage(QWidget *parent = nullptr);
 
-    void frameSent(const crc8::SendOutcome &outcome) override { m_tally.add(outcome); }
     void refresh(const LabSetting &s) override;
 
 public Q_SLOTS:
@@ -23,7 +23,6 @@ private:
     void showSetting(const LabSetting &s);
     void showCounts();
 
-    crc8::MissTally m_tally;
     // What the page shows now, to redraw only what changed.
     int m_generator = -1;
     qsizetype m_bytes = -1;

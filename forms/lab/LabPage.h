@@ -2,22 +2,30 @@
 // A page of the lab window. Every page is fed the same way: it reads the main window's
 // setting (generator word, data bytes, error setting) through the LabLink that start-up
 // fills in, and it hears every send of the main window through frameSent(). The lab
-// window hosts the pages in its tabs and runs one refresh timer for all of them.
+// window hosts the pages in its tabs and runs one refresh timer for them.
+//
+// A page is built when its tab is first selected, so it may come long after the first
+// sends: what must follow every send from the start (counts, a score) lives in the
+// LabState the page reads through labState(), and the page hears the last send that made
+// a frame through frameSent() right after it is built, as if it had been there.
 //
 // frameSent() runs once per send, also during continuous sending at about 900 sends a
-// second, so a page only counts or keeps there (O(1)) and draws in refresh(), which the
-// lab calls at most ten times a second while it is shown (and while a page is busy).
+// second, so a page only keeps there (O(1)) and draws in refresh(), which the lab calls
+// at most ten times a second for the page in view (and for a busy one), and once when
+// the page comes into view.
 //
 //   class TracePage : public LabPage { ... };       // forms/lab/TracePage.h/.cpp
-//   lab->addPage(new TracePage);                     // one line in TFormLab
+//   addPage<TracePage>("逐位追踪");                   // one line in TFormLab
 //
 // A page never includes the main window: what it needs of it goes through LabLink.
 #include "core/SendCycle.h"
+#include "forms/lab/LabState.h"
 
 #include <QByteArray>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 // What the lab reads of the main window, read without touching its displays.
 struct LabSetting {
@@ -54,6 +62,9 @@ public:
 
     // The link is owned by the lab and outlives its pages. Called before the first refresh.
     void setLink(const LabLink *link) { m_link = link; }
+    // The state shared with the lab; it outlives the page. Called before the first
+    // refresh; a page made alone (a test) keeps a state of its own.
+    void setLabState(LabState *state) { m_state = state; }
 
     // Every send of the main window, after its displays show it. Keep it O(1).
     virtual void frameSent(const crc8::SendOutcome &outcome) { Q_UNUSED(outcome); }
@@ -66,6 +77,14 @@ public:
     virtual bool busy() const { return false; }
 
 protected:
+    LabState &labState() const
+    {
+        if (!m_state) {
+            m_ownState = std::make_unique<LabState>();
+            m_state = m_ownState.get();
+        }
+        return *m_state;
+    }
     LabSetting setting() const
     {
         return m_link && m_link->readSetting ? m_link->readSetting() : LabSetting{};
@@ -82,4 +101,6 @@ protected:
 
 private:
     const LabLink *m_link = nullptr;
+    mutable LabState *m_state = nullptr;
+    mutable std::unique_ptr<LabState> m_ownState;
 };

@@ -6,82 +6,104 @@
 
 #include <QAbstractListModel>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
-struct ExplainedMiss {
-    std::uint64_t serial = 0; // 1 for the first miss the page heard of
-    QByteArray sent;
-    QByteArray received;
-    int generator = 0;
-    QString record;
-};
-
-// The misses of the list. Sends add to a pending queue in O(1); the refresh moves them
-// into the rows in one batch and drops the oldest beyond kKeptMisses.
+// The rows of the list: the newest kKeptMisses records of the main window's log, each
+// row an index into it. Nothing of a record is kept here but the text of the few rows
+// last shown (the view asks for them at every paint); its explanation is made when it
+// is explained.
 class MissListModel : public QAbstractListModel
 {
 public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void add(const crc8::SendOutcome &o)
+    MissListModel(std::function<const crc8::MissLog &()> log, QObject *parent)
+        : QAbstractListModel(parent), m_log(std::move(log))
     {
-        m_pending.push_back({++m_serial, o.sent, o.received, o.generator, o.record});
-        if (m_pending.size() > std::size_t(MissesPage::kKeptMisses))
-            m_pending.pop_front();
     }
 
-    // Returns whether rows were added.
-    bool flush()
+    const crc8::MissLog &log() const { return m_log(); }
+
+    // Brings the rows up to the log; returns whether they changed. Records the log
+    // dropped (its Clear) leave the list with it.
+    bool follow()
     {
-        if (m_pending.empty())
+        const crc8::MissLog &l = log();
+        const qsizetype count = l.recordCount();
+        const qsizetype end = m_first + m_rows;
+        if (l.dropped() != m_dropped || count < end || count - end >= MissesPage::kKeptMisses) {
+            if (l.dropped() == m_dropped && count == end)
+                return false;
+            beginResetModel();
+            m_texts.clear();
+            m_textOrder.clear();
+            m_dropped = l.dropped();
+            m_first = std::max<qsizetype>(0, count - MissesPage::kKeptMisses);
+            m_rows = int(count - m_first);
+            endResetModel();
+            return true;
+        }
+        if (count == end)
             return false;
-        const int first = int(m_rows.size());
-        beginInsertRows({}, first, first + int(m_pending.size()) - 1);
-        for (ExplainedMiss &m : m_pending)
-            m_rows.push_back(std::move(m));
-        m_pending.clear();
-        endInsertRows();
-        const int excess = int(m_rows.size()) - MissesPage::kKeptMisses;
+        const int added = int(count - end);
+        const int excess = m_rows + added - MissesPage::kKeptMisses;
         if (excess > 0) {
             beginRemoveRows({}, 0, excess - 1);
-            m_rows.erase(m_rows.begin(), m_rows.begin() + excess);
+            m_first += excess;
+            m_rows -= excess;
             endRemoveRows();
         }
+        beginInsertRows({}, m_rows, m_rows + added - 1);
+        m_rows += added;
+        endInsertRows();
         return true;
     }
 
-    const ExplainedMiss *at(int row) const
+    // Serial numbers count every record the log ever held, from 1; 0 for none.
+    std::uint64_t serialOf(int row) const
     {
-        return row >= 0 && row < int(m_rows.size()) ? &m_rows[std::size_t(row)] : nullptr;
+        return row >= 0 && row < m_rows ? m_dropped + std::uint64_t(m_first + row) + 1 : 0;
     }
-
     // The row of a record, or -1 once it has left the list.
     int rowOf(std::uint64_t serial) const
     {
-        if (m_rows.empty() || serial < m_rows.front().serial || serial > m_rows.back().serial)
+        const std::uint64_t first = serialOf(0);
+        if (m_rows == 0 || serial < first || serial >= first + std::uint64_t(m_rows))
             return -1;
-        return int(serial - m_rows.front().serial);
+        return int(serial - first);
     }
+    qsizetype logIndex(int row) const { return m_first + row; }
 
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_rows.size());
-    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        const ExplainedMiss *m = at(index.row());
-        if (!m || role != Qt::DisplayRole)
+        if (role != Qt::DisplayRole || index.row() < 0 || index.row() >= m_rows)
             return {};
-        return m->record;
+        const std::uint64_t serial = serialOf(index.row());
+        if (const auto it = m_texts.find(serial); it != m_texts.end())
+            return it->second;
+        if (m_textOrder.size() >= kTexts) {
+            m_texts.erase(m_textOrder.front());
+            m_textOrder.pop_front();
+        }
+        const QString text = log().record(logIndex(index.row()));
+        m_textOrder.push_back(serial);
+        m_texts.emplace(serial, text);
+        return text;
     }
 
 private:
-    std::deque<ExplainedMiss> m_rows;
-    std::deque<ExplainedMiss> m_pending;
-    std::uint64_t m_serial = 0;
+    static constexpr std::size_t kTexts = 256; // a few screens of rows
+    std::function<const crc8::MissLog &()> m_log;
+    mutable std::unordered_map<std::uint64_t, QString> m_texts; // by serial number
+    mutable std::deque<std::uint64_t> m_textOrder;             // oldest made first
+    std::uint64_t m_dropped = 0; // the log's dropped() the rows were taken under
+    qsizetype m_first = 0;       // the log's index of row 0
+    int m_rows = 0;
 };
 
 MissesPage::MissesPage(QWidget *parent)
@@ -93,7 +115,9 @@ MissesPage::MissesPage(QWidget *parent)
     SplitMisses->setStretchFactor(1, 2);
     SplitMisses->setSizes({150, 300});
 
-    m_misses = new MissListModel(this);
+    // Read through the page at every use: the lab hands the page its state after
+    // building it.
+    m_misses = new MissListModel([this]() -> const crc8::MissLog & { return labState().missLog(); }, this);
     ListMisses->setModel(m_misses);
     connect(ListMisses->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_selecting) {
@@ -108,24 +132,30 @@ MissesPage::MissesPage(QWidget *parent)
     explain(); // the hint, before the first miss
 }
 
-void MissesPage::frameSent(const crc8::SendOutcome &outcome)
-{
-    if (outcome.missed)
-        m_misses->add(outcome);
-}
-
 void MissesPage::refresh(const LabSetting &)
 {
-    if (!m_misses->flush())
+    if (!m_misses->follow())
         return;
     if (CheckFollow->isChecked()) {
         m_selecting = true;
         const QModelIndex last = m_misses->index(m_misses->rowCount() - 1);
         ListMisses->setCurrentIndex(last);
-        ListMisses->scrollTo(last);
+        // A hidden list is laid out when it shows, not at every refresh.
+        if (isVisible())
+            ListMisses->scrollTo(last);
+        else
+            m_scrollPending = true;
         m_selecting = false;
     }
     explain();
+}
+
+void MissesPage::showEvent(QShowEvent *event)
+{
+    LabPage::showEvent(event);
+    if (m_scrollPending && CheckFollow->isChecked())
+        ListMisses->scrollTo(m_misses->index(m_misses->rowCount() - 1));
+    m_scrollPending = false;
 }
 
 void MissesPage::followToggled(bool on)
@@ -145,34 +175,42 @@ void MissesPage::followToggled(bool on)
 void MissesPage::explain()
 {
     const int row = CheckFollow->isChecked() ? m_misses->rowCount() - 1 : ListMisses->currentIndex().row();
-    const ExplainedMiss *m = m_misses->at(row);
-    const std::uint64_t serial = m ? m->serial : 0;
+    const std::uint64_t serial = m_misses->serialOf(row);
     if (serial == m_explained)
         return;
+    // A picked record the log dropped (its Clear, or Nonstop switched on) stays explained
+    // until the student picks another or follows the newest: nothing read is taken away.
+    if (serial == 0 && !CheckFollow->isChecked() && m_explained != 0 && m_explained != ~0ull)
+        return;
     m_explained = serial;
-    TextExplain->setPlainText(explanationText(m));
+    TextExplain->setPlainText(serial ? explanationText(m_misses->log(), m_misses->logIndex(row)) : explanationText());
 }
 
-QString MissesPage::explanationText(const ExplainedMiss *m) const
+QString MissesPage::explanationText()
 {
-    if (!m)
-        return tr("还没有漏检。让主窗口带着差错发送（例如连续发送），"
-                  "接收端把损坏的帧当作正确的收下时，这里会解释原因。");
-    const crc8::MissExplanation e = crc8::explainMiss(m->sent, m->received, m->generator);
+    return tr("还没有漏检。让主窗口带着差错发送（例如连续发送），"
+              "接收端把损坏的帧当作正确的收下时，这里会解释原因。");
+}
+
+QString MissesPage::explanationText(const crc8::MissLog &log, qsizetype i)
+{
+    const QString record = log.record(i);
+    const crc8::MissLog::Frames m = log.frames(i);
+    const crc8::MissExplanation e = crc8::explainMiss(m.sent, m.received, m.generator);
     if (!e.valid)
-        return m->record;
+        return record;
     QStringList lines{
-        tr("记录：%1").arg(m->record),
+        tr("记录：%1").arg(record),
         QString(),
-        tr("发送的帧  %1").arg(crc8::hexRun(m->sent)),
+        tr("发送的帧  %1").arg(crc8::hexRun(m.sent)),
         u"          "_s + e.sentBits,
-        tr("接收的帧  %1").arg(crc8::hexRun(m->received)),
+        tr("接收的帧  %1").arg(crc8::hexRun(m.received)),
         u"          "_s + e.receivedBits,
         tr("差错图样  E = 发送的帧 XOR 接收的帧"),
         u"          "_s + e.errorBits,
         QString(),
         u"E(x) = "_s + e.errorPoly,
-        u"G(x) = "_s + e.generatorPoly + u"  ("_s + crc8::generatorText(m->generator) + u')',
+        u"G(x) = "_s + e.generatorPoly + u"  ("_s + crc8::generatorText(m.generator) + u')',
         QString(),
         tr("E(x) = Q(x)·G(x) + R(x)："),
         u"Q(x) = "_s + e.quotientPoly,

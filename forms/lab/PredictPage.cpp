@@ -95,7 +95,7 @@ void PredictPage::frameSent(const crc8::SendOutcome &outcome)
     const int bits = outcome.channel.errorBits;
     const crc8::ErrorModel model{bits <= 2 ? crc8::ErrorKind::Random : outcome.kind, bits};
     const crc8::Fraction p = missChance(outcome.generator, int(outcome.sent.size()) - 1, model);
-    m_score.add(m_predictMiss, outcome.missed, p.value());
+    labState().score().add(m_predictMiss, outcome.missed, p.value());
 
     const bool right = m_predictMiss == outcome.missed;
     const QString result = outcome.missed ? tr("漏检：损坏的帧通过了校验") : tr("接收端检出了差错");
@@ -113,27 +113,29 @@ void PredictPage::frameSent(const crc8::SendOutcome &outcome)
 
 void PredictPage::ButtonRestartClick()
 {
-    m_score.reset();
+    labState().score().reset();
     LabelOutcome->clear();
     showScore();
 }
 
 void PredictPage::showScore()
 {
-    if (m_score.predictions == 0) {
+    const crc8::PredictionScore &score = labState().score();
+    if (score.predictions == 0) {
         LabelScore->setText(tr("还没有预测。选“检出差错”或“漏检”，再按“发送”。"));
         return;
     }
-    LabelScore->setText(tr("预测 %1 次，对 %2 次。").arg(m_score.predictions).arg(m_score.right) + u"<br>"_s
+    LabelScore->setText(tr("预测 %1 次，对 %2 次。").arg(score.predictions).arg(score.right) + u"<br>"_s
                         + tr("Brier 分数：你的预测 %1，总说“检出差错” %2。")
-                              .arg(scoreText(m_score.brier()), scoreText(m_score.brierAlwaysCaught()))
+                              .arg(scoreText(score.brier()), scoreText(score.brierAlwaysCaught()))
                         + u"<br>"_s
                         + tr("按确切概率的期望：你的预测 %1，总说“检出差错” %2。")
-                              .arg(scoreText(m_score.expectedBrier()), scoreText(m_score.expectedBrierAlwaysCaught())));
+                              .arg(scoreText(score.expectedBrier()), scoreText(score.expectedBrierAlwaysCaught())));
 }
 
 void PredictPage::refresh(const LabSetting &setting)
 {
+    showScore(); // the state's, which a page built late did not show yet
     showSetting(setting);
     const int bytes = int(std::min<qsizetype>(setting.data.size(), crc8::kMaxDataLength));
     const bool changed = setting.generator != m_setting.generator || bytes != m_setting.data.size();

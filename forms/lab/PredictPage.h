@@ -30,7 +30,8 @@ public:
     void frameSent(const crc8::SendOutcome &outcome) override;
     void refresh(const LabSetting &setting) override;
 
-    const crc8::PredictionScore &score() const { return m_score; }
+    // Kept in the LabState: it outlives the page's window being closed.
+    const crc8::PredictionScore &score() const { return labState().score(); }
     const crc8::QuizQuestion &question() const { return m_question; }
     // A new question of this kind for the current setting (the page draws one itself).
     void askQuestion(crc8::QuizKind kind);
@@ -59,7 +60,6 @@ private:
     crc8::Fraction missChance(int generator, int dataBytes, const crc8::ErrorModel &m);
 
     std::mt19937 m_random;
-    crc8::PredictionScore m_score;
     bool m_waiting = false;
     bool m_predictMiss = false;
 
