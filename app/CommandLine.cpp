@@ -2,6 +2,8 @@
 
 #include "forms/Settings.h"
 
+#include "core/Sheet.h"
+
 #include <QCommandLineParser>
 
 #include <optional>
@@ -79,6 +81,11 @@ StartOptions parseCommandLine(const QStringList &arguments)
         "Without it: the zoom chosen in the lab window, at first 100."_s,
         u"PERCENT"_s);
     parser.addOption(zoom);
+    const QCommandLineOption sheet(u"sheet"_s,
+        u"Opens the lesson sheet FILE (.crc8sheet) for a student: asks for the student's name\n"
+        "or number and writes the answers to a report beside the sheet."_s,
+        u"FILE"_s);
+    parser.addOption(sheet);
     acceptQtOptions(parser);
 
     const QString program = arguments.isEmpty() ? u"crc8"_s : arguments.first().section(u'/', -1);
@@ -102,6 +109,19 @@ StartOptions parseCommandLine(const QStringList &arguments)
             return printed(2, program + u": --zoom takes a percentage from 100 to 300, not "_s
                                   + (given.isEmpty() ? u"an empty value"_s : u'\'' + given + u'\'') + u'\n');
         start.zoom = *percent;
+    }
+    if (parser.isSet(sheet)) {
+        // Checked now, so that a mistyped name answers at once and no window opens.
+        const QString file = parser.value(sheet);
+        QByteArray bytes;
+        QString error;
+        if (file.isEmpty())
+            return printed(2, program + u": --sheet takes a lesson sheet file, not an empty value\n"_s);
+        if (!crc8::readFileCapped(file, crc8::kMaxSheetFileBytes, &bytes, &error))
+            return printed(2, program + u": --sheet: cannot read '"_s + file + u"': "_s + error + u'\n');
+        if (!crc8::loadSheet(bytes, &error))
+            return printed(2, program + u": --sheet: '"_s + file + u"' is not a lesson sheet: "_s + error + u'\n');
+        start.sheet = file;
     }
     return start;
 }

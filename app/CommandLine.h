@@ -16,6 +16,7 @@ struct StartOptions
     QString text;          // what to print, on standard output for exit code 0, else on errors
     QString language;      // --lang: "en", "zh", or empty to follow the system's locale
     int zoom = 0;          // --zoom: percent, 100 to 300, or 0 when not given
+    QString sheet;         // --sheet: a lesson sheet that loads, for a student to work; or empty
 };
 
 StartOptions parseCommandLine(const QStringList &arguments);

@@ -36,6 +36,8 @@ int main(int argc, char *argv[])
             std::fputs("crc8: the English texts could not be loaded; the windows stay in Chinese.\n", stderr);
         PrepareApplication();
         CreateWindows();
+        if (!options.sheet.isEmpty())
+            openStudentSheet(options.sheet);
         QApplication::exec();
     } catch (const std::exception &e) {
         Application::showException(QString::fromUtf8(e.what()));

@@ -13,6 +13,7 @@
 #include "forms/lab/OtherCrcsPage.h"
 #include "forms/lab/PredictPage.h"
 #include "forms/lab/ProfilePage.h"
+#include "forms/lab/SheetPage.h"
 #include "forms/lab/TracePage.h"
 
 #include <QScrollArea>
@@ -86,6 +87,7 @@ TFormLab::TFormLab(QWidget *owner, LabState *state)
     addPage<ComparePage>("生成多项式对比");
     addPage<OtherCrcsPage>("其他 CRC");
     addPage<CodesPage>("奇偶校验、校验和与CRC");
+    addPage<SheetPage>("练习单");
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);

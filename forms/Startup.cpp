@@ -3,11 +3,15 @@
 #include "controls/Fonts.h"
 
 #include "forms/About.h"
+#include "forms/AnswerCovers.h"
 #include "forms/CDialog.h"
 #include "forms/CUnit.h"
 #include "forms/ExampleWindow.h"
 #include "forms/Lab.h"
+#include "forms/lab/HandErrorsPage.h"
 #include "forms/lab/LabState.h"
+#include "forms/lab/SheetPage.h"
+#include "forms/lab/TracePage.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -63,6 +67,34 @@ void linkLab(TFormLab *lab, TForm1 *main)
     };
     lab->link().send = [main] { main->BSendClick(); };
     lab->link().sendDamaged = [main](const std::vector<int> &positions) { main->sendWithFlips(positions); };
+    // A lesson sheet that asks for it covers what would give its answers away.
+    auto *covers = new AnswerCovers(lab);
+    lab->link().hideAnswers = [main, lab, covers](const HiddenAnswers &hide) {
+        QList<AnswerCovers::Target> targets;
+        if (hide.crc) {
+            for (const char *name : {"LabelCRC", "Label2", "Edit2", "Edit6", "Edit5", "Label8", "Edit4"})
+                targets.push_back({main, QString::fromLatin1(name)});
+        }
+        if (hide.missChance) {
+            for (const char *path : {"ExpectedPage/GroupExpected", "PredictPage/LabelOutcome",
+                                     "PredictPage/TextAnswer", "ComparePage/TabsCompare"})
+                targets.push_back({lab, QString::fromLatin1(path)});
+        }
+        covers->setTargets(targets, QCoreApplication::translate("AnswerCovers", "练习单打开时隐藏"));
+    };
+    QObject::connect(lab->Tabs, &QTabWidget::currentChanged, covers, &AnswerCovers::rescan);
+    lab->link().showPage = [lab](const QString &name) {
+        // The pages that help with a sheet's items, built if they were not yet.
+        LabPage *page = nullptr;
+        if (name == u"HandErrorsPage")
+            page = lab->page<HandErrorsPage>();
+        else if (name == u"TracePage")
+            page = lab->page<TracePage>();
+        for (int i = 0; page && i < lab->Tabs->count(); ++i) {
+            if (lab->Tabs->widget(i)->isAncestorOf(page))
+                lab->Tabs->setCurrentIndex(i);
+        }
+    };
     main->labWindow = [lab] { return lab; };
 }
 
@@ -132,4 +164,14 @@ void DestroyWindows()
     Form2 = nullptr;
     delete Form1;
     Form1 = nullptr;
+}
+
+bool openStudentSheet(const QString &path)
+{
+    TFormLab *lab = labWindow();
+    SheetPage *page = lab ? lab->page<SheetPage>() : nullptr;
+    if (!page)
+        return false;
+    lab->show();
+    return page->openForStudent(path) != nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 // What the application needs before its first window: the substitutes of the layouts'
 // font faces and the window icon.
 void PrepareApplication();
@@ -26,3 +28,7 @@ TFormLab *labWindow();
 // Lets the lab follow the main window: it hears every send, reads the setting and the
 // log, can press Send, and the main window's lab button (Ctrl+L) shows it.
 void linkLab(TFormLab *lab, TForm1 *main);
+
+// Opens the lab and lets a student work the lesson sheet in the file (asking for the
+// student's name or number); false when the file cannot be used.
+bool openStudentSheet(const QString &path);

@@ -3,8 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/Messages.h"
 #include "app/Zoom.h"
+#include "core/Sheet.h"
 #include "forms/Settings.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -79,6 +81,40 @@ private Q_SLOTS:
         QCOMPARE(o.action == StartOptions::Start, starts);
         QCOMPARE(o.exitCode, exitCode);
         QVERIFY2(o.text.contains(text), qPrintable(o.text));
+    }
+
+    // --sheet reads the file before any window opens: a file that cannot be a student's
+    // sheet answers in one line with exit code 2.
+    void sheet_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a sheet") << crc8::saveSheet(crc8::exampleSheet()) << 0 << QString();
+        QTest::newRow("missing") << QByteArray() << 2 << u"crc8: --sheet: cannot read '"_s;
+        QTest::newRow("not JSON") << QByteArray("week 3") << 2 << u"' is not a lesson sheet: "_s;
+        QTest::newRow("no items") << QByteArray(R"({"format": "crc8sheet", "version": 1, "items": []})") << 2
+                                  << u"' is not a lesson sheet: "_s;
+    }
+
+    void sheet()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"week3.crc8sheet"_s);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const StartOptions o = parseCommandLine({u"crc8"_s, u"--sheet"_s, path});
+        QCOMPARE(o.exitCode, exitCode);
+        QCOMPARE(o.action, exitCode ? StartOptions::Print : StartOptions::Start);
+        QCOMPARE(o.sheet, exitCode ? QString() : path);
+        QVERIFY2(o.text.contains(says), qPrintable(o.text));
+        QCOMPARE(o.text.count(u'\n'), exitCode ? 1 : 0);
     }
 
     void language_data()

@@ -37,6 +37,13 @@
 #                lab_codes_chart.png,
 #                lab_codes_fool.png ("fool it", the sum8 error sent through the main
 #                window)
+#   --sheet      lesson sheets: crc8-lab's example sheet opened in the lab's sheet page
+#                with a student's preview -> sheet_editor.png (the lab window alone); the
+#                program started again with --sheet for the student "Li Lei", the first
+#                answer given -> sheet_student.png (the whole screen); two more students'
+#                reports written from their variants, and the class's table of the
+#                folder -> sheet_class.png (that window alone). Needs python3 and a build
+#                of crc8-lab.
 #   --all        all of the above
 #   --lang L     start the program with --lang L (en or zh); with en every file name
 #                ends in _en (mainwindow_en.png ...)
@@ -53,7 +60,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 app="$build/app/crc8"
 
-root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 compare=0 hunt=0 other=0 codes=0 out="" lang="" zoom="" screen=""
+root=0 listing=0 examples=0 about=0 lab=0 own=0 beside=0 log=0 trace=0 compare=0 hunt=0 other=0 codes=0 sheet=0 out="" lang="" zoom="" screen=""
 take=""
 for arg in "$@"; do
     if [[ -n "$take" ]]; then printf -v "$take" '%s' "$arg"; take=""; continue; fi
@@ -77,9 +84,10 @@ for arg in "$@"; do
         --hunt) hunt=1 ;;
         --other) other=1 ;;
         --codes) codes=1 ;;
-        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 compare=1 hunt=1 other=1 codes=1 ;;
+        --sheet) sheet=1 ;;
+        --all) listing=1 examples=1 about=1 lab=1 own=1 log=1 trace=1 compare=1 hunt=1 other=1 codes=1 sheet=1 ;;
         --inside-xvfb) ;;
-        -h|--help) sed -n '2,48p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,56p' "$0"; exit 0 ;;
         -*) echo "unknown option: $arg" >&2; exit 2 ;;
         *) out="$arg" ;;
     esac
@@ -319,6 +327,75 @@ if [[ " $* " == *" --inside-xvfb "* ]]; then
         xdotool mousemove $((X + 480 + 90)) $((Y + 96 + 50)) click 3; sleep 1
         shot log_menu
         xdotool key Escape; sleep 0.5
+    fi
+    # Lesson sheets, from crc8-lab's example: the editor in the lab, then the program
+    # started again as a student opens a sheet, then the class's table.
+    if [[ $sheet -eq 1 ]]; then
+        sheets=$(mktemp -d)
+        sheetfile="$sheets/week3.crc8sheet"
+        "$build/lab/crc8-lab" sheet new "$sheetfile"
+        labtitle='CRC-8 实验室' classname='全班成绩' student='Li Lei'
+        [[ "$lang" == en ]] && labtitle='CRC-8 lab' classname='Class results'
+        click $((442 + 12)) $((76 + 12)); remap "$labname"            # the lab button
+        labwin=$(xdotool search --onlyvisible --name "$labname" | head -n1)
+        labshot() { import -window "$labwin" "$out/$1$suffix.png"; echo "$out/$1$suffix.png"; }
+        clickin "$labname" $((15 + 30)) $((53 + 10))                  # the first tab ...
+        for _ in 1 2 3 4 5 6 7 8; do xdotool key Right; done; sleep 1   # ... and the last, the sheet
+        clickin "$labname" 150 102 1                                  # Open...
+        xdotool type --delay 5 "$sheetfile"; xdotool key Return; sleep 1
+        clickin "$labname" 540 415 0.3                                # the preview's student
+        xdotool key ctrl+a; xdotool type --delay 5 "$student"; xdotool key Return
+        corner; sleep 1; labshot sheet_editor
+
+        # Two classmates' reports, answered from their variants (the second gets the
+        # first two items wrong), written as a student's program would.
+        pyreport=$(cat <<'PY'
+import hashlib, json, sys
+sheet_path, student, wrong, folder = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+raw = open(sheet_path, 'rb').read()
+sheet = json.loads(raw)
+variant = json.load(sys.stdin)
+answers = []
+for item in variant["items"][:8]:
+    answer = item["answer"]
+    if item["index"] <= wrong and isinstance(answer, str):
+        answer = "00" if answer != "00" else "01"
+    answers.append({"index": item["index"], "answer": answer, "time": "2026-12-16T09:%02d:00Z" % item["index"]})
+report = {"format": "crc8report", "version": 1,
+          "sheet": {"title": sheet["title"], "seed": sheet["seed"], "sha256": hashlib.sha256(raw).hexdigest()},
+          "student": student, "answers": answers, "hints": []}
+json.dump(report, open(f"{folder}/week3-{student.replace(' ', '_')}.crc8report", "w"), ensure_ascii=False)
+PY
+)
+        for who in "Wang Fang:0" "Zhang Wei:2"; do
+            "$build/lab/crc8-lab" sheet variant "$sheetfile" --student "${who%%:*}" --answers --format json \
+                | python3 -c "$pyreport" "$sheetfile" "${who%%:*}" "${who##*:}" "$sheets"
+        done
+
+        # The student: the program again, with the sheet on its command line.
+        kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
+        "$app" ${lang:+--lang "$lang"} ${zoom:+--zoom "$zoom"} --sheet "$sheetfile" &
+        pid=$!
+        sleep 3
+        xdotool type --delay 20 "$student"; xdotool key Return; sleep 1.5
+        first=$("$build/lab/crc8-lab" sheet variant "$sheetfile" --student "$student" --answers --format json \
+                | python3 -c 'import json,sys; print(json.load(sys.stdin)["items"][0]["answer"])')
+        xdotool type --delay 20 "$first"; xdotool key Return
+        corner; sleep 1; shot sheet_student
+
+        # The class's table: the sheet page's button, the sheet file, then the folder.
+        # The student's window goes off the screen first: it may lie over the lab.
+        if [[ "$lang" == en ]]; then unmap 'Lesson sheet:'; else unmap '练习单：'; fi
+        clickin "$labname" $((15 + 30)) $((53 + 10))
+        for _ in 1 2 3 4 5 6 7 8; do xdotool key Right; done; sleep 1
+        clickin "$labname" 690 102 1                                  # Class results...
+        xdotool type --delay 5 "$sheetfile"; xdotool key Return; sleep 1
+        clickin "$classname" 80 50 1                                  # Open reports folder...
+        xdotool type --delay 5 "$sheets"; xdotool key Return; sleep 1
+        corner; sleep 1
+        import -window "$(xdotool search --onlyvisible --name "$classname" | head -n1)" "$out/sheet_class$suffix.png"
+        echo "$out/sheet_class$suffix.png"
+        rm -rf "$sheets"
     fi
     # The About box is modal, so it comes last.
     if [[ $about -eq 1 ]]; then click $((WIDTH - 60 + 8)) $((5 + 9)); shot about; fi

@@ -176,6 +176,90 @@ Counts: for every damaged frame the main window sends, CRC-8 counts the main win
     </message>
 </context>
 <context>
+    <name>AnswerCovers</name>
+    <message>
+        <source>练习单打开时隐藏</source>
+        <translation>Hidden while the sheet is open</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTable</name>
+    <message>
+        <source>全班成绩</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>打开报告文件夹…</source>
+        <translation>Open reports folder…</translation>
+    </message>
+    <message>
+        <source>导出 CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>没有作答</source>
+        <translation>Not answered</translation>
+    </message>
+    <message>
+        <source>学生</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>总分（%1）</source>
+        <translation>Total (%1)</translation>
+    </message>
+    <message>
+        <source>第 %1 题：%2，%3 分</source>
+        <translation>Item %1: %2, %3 pt</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTableWindow</name>
+    <message>
+        <source>打不开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>练习单“%1”（%2）</source>
+        <translation>Sheet “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>放报告的文件夹</source>
+        <translation>Folder of reports</translation>
+    </message>
+    <message>
+        <source>导出全班成绩</source>
+        <translation>Export the class results</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1：%2 名学生</source>
+        <translation>%1: %2 students</translation>
+    </message>
+    <message>
+        <source>没有评分的文件：</source>
+        <translation>Files not marked: </translation>
+    </message>
+</context>
+<context>
     <name>CompareCharts</name>
     <message>
         <source>随机差错 1–12 位中最坏</source>
@@ -1532,6 +1616,494 @@ Counts: for every damaged frame the main window sends, CRC-8 counts the main win
     <message>
         <source>这个帧里没有哪 %1 位的余数能互相抵消：没有 %1 项的 G(x) 的倍数能放进 %2 位的帧。</source>
         <translation>No %1 bits of this frame have remainders that cancel: no multiple of G(x) with %1 terms fits in a %2-bit frame.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFiles</name>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPage</name>
+    <message>
+        <source>练习单</source>
+        <translation>Lesson sheet</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>学生作答…</source>
+        <translation>Work as student…</translation>
+    </message>
+    <message>
+        <source>打开一份练习单，以学生身份作答</source>
+        <translation>Open a sheet and work it as a student</translation>
+    </message>
+    <message>
+        <source>全班成绩…</source>
+        <translation>Class results…</translation>
+    </message>
+    <message>
+        <source>打开一个放报告的文件夹，按这份练习单评分</source>
+        <translation>Open a folder of reports and mark them against this sheet</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>种子</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>换一个</source>
+        <translation>New seed</translation>
+    </message>
+    <message>
+        <source>每答一题告诉学生对错</source>
+        <translation>Tell right or wrong after each answer</translation>
+    </message>
+    <message>
+        <source>作答时隐藏会泄露答案的数值</source>
+        <translation>Hide values that give answers away</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>这道题</source>
+        <translation>This item</translation>
+    </message>
+    <message>
+        <source>题型</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>生成多项式</source>
+        <translation>Generators</translation>
+    </message>
+    <message>
+        <source>十六进制的字，用空格分开，例如 107 131</source>
+        <translation>Hex words separated by blanks, e.g. 107 131</translation>
+    </message>
+    <message>
+        <source>任意奇数字</source>
+        <translation>Any odd word</translation>
+    </message>
+    <message>
+        <source>数据字节</source>
+        <translation>Data bytes</translation>
+    </message>
+    <message>
+        <source>差错</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>随机</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>突发</source>
+        <translation>Burst</translation>
+    </message>
+    <message>
+        <source>随机或突发</source>
+        <translation>Either</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <translation>bits</translation>
+    </message>
+    <message>
+        <source>出错位数 k</source>
+        <translation>Bits k</translation>
+    </message>
+    <message>
+        <source>除法</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>发送端：数据后补 8 个 0</source>
+        <translation>Sender: data and 8 zeros</translation>
+    </message>
+    <message>
+        <source>接收端：收到的帧</source>
+        <translation>Receiver: the frame received</translation>
+    </message>
+    <message>
+        <source>允许误差</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>分值</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>一行一条提示，学生一条一条地要</source>
+        <translation>One hint a line; the student asks for them one at a time</translation>
+    </message>
+    <message>
+        <source>预览一名学生的题目</source>
+        <translation>Preview a student&apos;s items</translation>
+    </message>
+    <message>
+        <source>学生</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>学生 1</source>
+        <translation>Student 1</translation>
+    </message>
+    <message>
+        <source>%1. %2（%3 分）</source>
+        <translation>%1. %2 (%3 pt)</translation>
+    </message>
+    <message>
+        <source>“%1”里有不是 100H 到 1FFH 的字：用十六进制，例如 107 131。</source>
+        <translation>“%1” holds a word outside 100H to 1FFH: write hex words, e.g. 107 131.</translation>
+    </message>
+    <message>
+        <source>还不能保存：%1</source>
+        <translation>Cannot be saved yet: %1</translation>
+    </message>
+    <message>
+        <source>新的练习单</source>
+        <translation>New sheet</translation>
+    </message>
+    <message>
+        <source>（已修改）</source>
+        <translation> (changed)</translation>
+    </message>
+    <message>
+        <source>打开练习单</source>
+        <translation>Open a lesson sheet</translation>
+    </message>
+    <message>
+        <source>练习单 (*.crc8sheet)</source>
+        <translation>Lesson sheets (*.crc8sheet)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>保存练习单</source>
+        <translation>Save the lesson sheet</translation>
+    </message>
+    <message>
+        <source>打不开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>已保存到 %1</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>还不能预览：%1</source>
+        <translation>Cannot preview yet: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>    答案：%1（%2 分）</source>
+        <translation>    Answer: %1 (%2 pt)</translation>
+    </message>
+    <message>
+        <source>你的姓名或学号：</source>
+        <translation>Your name or student number:</translation>
+    </message>
+    <message>
+        <source>这个名字不能用：%1</source>
+        <translation>This name cannot be used: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetStudent</name>
+    <message>
+        <source>练习单</source>
+        <translation>Lesson sheet</translation>
+    </message>
+    <message>
+        <source>上一题</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一题</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>提交答案</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>要一条提示</source>
+        <translation>A hint, please</translation>
+    </message>
+    <message>
+        <source>打开帮助页</source>
+        <translation>Page that helps</translation>
+    </message>
+    <message>
+        <source>交卷并关闭</source>
+        <translation>Hand in and close</translation>
+    </message>
+    <message>
+        <source>练习单：%1</source>
+        <translation>Lesson sheet: %1</translation>
+    </message>
+    <message>
+        <source>学生：%1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>接着以前的报告：%1</source>
+        <translation>Continuing the report: %1</translation>
+    </message>
+    <message>
+        <source>报告：%1</source>
+        <translation>Report: %1</translation>
+    </message>
+    <message>
+        <source>报告没有写成（%1）：答案还在，下一次作答时再写。</source>
+        <translation>The report was not written (%1): the answers are kept and written with the next one.</translation>
+    </message>
+    <message>
+        <source>报告保存到哪里？</source>
+        <translation>Where should the report go?</translation>
+    </message>
+    <message>
+        <source>练习报告 (*.crc8report)</source>
+        <translation>Sheet reports (*.crc8report)</translation>
+    </message>
+    <message>
+        <source>第 %1 题：%2</source>
+        <translation>Item %1: %2</translation>
+    </message>
+    <message>
+        <source>答案已记下。</source>
+        <translation>Answer recorded.</translation>
+    </message>
+    <message>
+        <source>第 %1 题，共 %2 题；已答 %3 题</source>
+        <translation>Item %1 of %2; %3 answered</translation>
+    </message>
+    <message>
+        <source>提示 %1：%2</source>
+        <translation>Hint %1: %2</translation>
+    </message>
+    <message>
+        <source>对了。</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>部分对了。</source>
+        <translation>Partly right.</translation>
+    </message>
+    <message>
+        <source>看不懂这个答案。</source>
+        <translation>Not an answer of this kind.</translation>
+    </message>
+    <message>
+        <source>不对。</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>先写下答案。</source>
+        <translation>Write an answer first.</translation>
+    </message>
+    <message>
+        <source>这个答案记不下（太长，或者报告已满）。</source>
+        <translation>This answer cannot be recorded (too long, or the report is full).</translation>
+    </message>
+    <message>
+        <source>答案已记下。每道题都答过了。</source>
+        <translation>Answer recorded. Every item is answered.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTexts</name>
+    <message>
+        <source>CRC 值</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>接收端的余数</source>
+        <translation>Receiver&apos;s remainder</translation>
+    </message>
+    <message>
+        <source>长除法</source>
+        <translation>Long division</translation>
+    </message>
+    <message>
+        <source>查不出的差错</source>
+        <translation>Undetected error</translation>
+    </message>
+    <message>
+        <source>漏检概率</source>
+        <translation>Miss probability</translation>
+    </message>
+    <message>
+        <source>最好的生成多项式</source>
+        <translation>Best generator</translation>
+    </message>
+    <message>
+        <source>问答：奇数位差错</source>
+        <translation>Quiz: odd errors</translation>
+    </message>
+    <message>
+        <source>问答：2 位差错的最长数据</source>
+        <translation>Quiz: longest data for 2-bit errors</translation>
+    </message>
+    <message>
+        <source>问答：突发差错总能检出吗</source>
+        <translation>Quiz: bursts always caught?</translation>
+    </message>
+    <message>
+        <source>问答：突发差错的漏检概率</source>
+        <translation>Quiz: chance a burst passes</translation>
+    </message>
+    <message>
+        <source>问答：最少几位会漏检</source>
+        <translation>Quiz: fewest bits missed</translation>
+    </message>
+    <message>
+        <source>问答：周期</source>
+        <translation>Quiz: period</translation>
+    </message>
+    <message>
+        <source>问答：x+1 是因子吗</source>
+        <translation>Quiz: x+1 a factor?</translation>
+    </message>
+    <message>
+        <source>问答：本原多项式吗</source>
+        <translation>Quiz: primitive?</translation>
+    </message>
+    <message>
+        <source>问答：随机还是突发</source>
+        <translation>Quiz: random or burst</translation>
+    </message>
+    <message>
+        <source>问答：随机差错的漏检概率</source>
+        <translation>Quiz: chance random errors pass</translation>
+    </message>
+    <message>
+        <source>问答：数据变长以后</source>
+        <translation>Quiz: longer data</translation>
+    </message>
+    <message>
+        <source>问答：大约几次漏检</source>
+        <translation>Quiz: misses expected</translation>
+    </message>
+    <message>
+        <source>随机差错 %1 位</source>
+        <translation>%1-bit random errors</translation>
+    </message>
+    <message>
+        <source>突发差错 %1 位</source>
+        <translation>%1-bit burst errors</translation>
+    </message>
+    <message>
+        <source>生成多项式 %1，数据字节 %2：发送端附加的 CRC 是多少？</source>
+        <translation>Generator %1, data bytes %2: what CRC does the sender append?</translation>
+    </message>
+    <message>
+        <source>生成多项式 %1，接收端收到的帧 %2：它算出的余数是多少？</source>
+        <translation>Generator %1, the receiver gets the frame %2: what remainder does it compute?</translation>
+    </message>
+    <message>
+        <source>用 %1 除数据 %2 后补 8 个 0（发送端的长除法）：逐行写出商、每一步异或的结果和余数。</source>
+        <translation>Divide the data %2 followed by 8 zeros by %1 (the sender&apos;s long division): write the quotient, the result of every XOR and the remainder, one a line.</translation>
+    </message>
+    <message>
+        <source>用 %1 除收到的帧 %2（接收端的长除法）：逐行写出商、每一步异或的结果和余数。</source>
+        <translation>Divide the received frame %2 by %1 (the receiver&apos;s long division): write the quotient, the result of every XOR and the remainder, one a line.</translation>
+    </message>
+    <message>
+        <source>生成多项式 %1，%2 个数据字节（帧长 %3 位）：找一个恰好 %4 位、接收端查不出的差错。</source>
+        <translation>Generator %1, %2 data bytes (a %3-bit frame): find an error of exactly %4 bits that the receiver cannot see.</translation>
+    </message>
+    <message>
+        <source>生成多项式 %1，%2 个数据字节，%3：损坏的帧通过校验（漏检）的确切概率是多少？</source>
+        <translation>Generator %1, %2 data bytes, %3: what is the exact chance that a damaged frame passes (a miss)?</translation>
+    </message>
+    <message>
+        <source>%1 个数据字节，%2：哪个生成多项式漏检最少？</source>
+        <translation>%1 data bytes, %2: which generator misses least?</translation>
+    </message>
+    <message>
+        <source>答案：两位十六进制数，例如 5F</source>
+        <translation>Answer: two hex digits, e.g. 5F</translation>
+    </message>
+    <message>
+        <source>答案：一行一个，只写 0 和 1：商，每一步异或的结果，最后是余数</source>
+        <translation>Answer: one row a line, 0s and 1s only: the quotient, every XOR result, then the remainder</translation>
+    </message>
+    <message>
+        <source>答案：出错的位，从左数，从 1 起，用空格或逗号分开，例如 3 9 10 11</source>
+        <translation>Answer: the damaged bits counted from the left from 1, separated by blanks or commas, e.g. 3 9 10 11</translation>
+    </message>
+    <message>
+        <source>答案：分数（例如 1/128），或小数，可差 %1 %</source>
+        <translation>Answer: a fraction (e.g. 1/128), or a decimal within %1 %</translation>
+    </message>
+    <message>
+        <source>答案：三位十六进制数，例如 107</source>
+        <translation>Answer: three hex digits, e.g. 107</translation>
+    </message>
+    <message>
+        <source>答案：从下面选一个</source>
+        <translation>Answer: pick one below</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,13 @@ struct LabSetting {
     crc8::ErrorSetting error;     // error count (0: none) and kind
 };
 
+// What an open lesson sheet asks to hide because it would give an answer away.
+struct HiddenAnswers {
+    bool crc = false;        // the CRC the sender appends
+    bool missChance = false; // exact chances of a miss
+    friend bool operator==(const HiddenAnswers &, const HiddenAnswers &) = default;
+};
+
 // The main window as the lab sees it. Start-up fills it in; a test may fill it with
 // anything. Each member may be left empty.
 struct LabLink {
@@ -46,6 +53,11 @@ struct LabLink {
     // or counted (the log and the miss rate count the channel's draws) and no frameSent()
     // follows. Positions outside the frame are left out.
     std::function<void(const std::vector<int> &positions)> sendDamaged;
+    // Covers (or uncovers) what would give a sheet's answers away, here and in the
+    // main window.
+    std::function<void(const HiddenAnswers &)> hideAnswers;
+    // Turns the lab to the page of this objectName.
+    std::function<void(const QString &page)> showPage;
 };
 
 class LabPage : public QWidget
@@ -96,6 +108,8 @@ protected:
         if (canSendDamaged())
             m_link->sendDamaged(positions);
     }
+
+    const LabLink *link() const { return m_link; }
 
 private:
     const LabLink *m_link = nullptr;
