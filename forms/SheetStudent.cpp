@@ -2,7 +2,7 @@
 
 #include "forms/SheetFiles.h"
 #include "forms/SheetTexts.h"
-#include "forms/lab/PredictPage.h"
+#include "forms/lab/QuizText.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -190,7 +190,7 @@ void SheetStudent::showItem(int index)
     ComboChoice->clear();
     if (quiz) {
         for (int c = 0; c < int(it.question.choices.size()); ++c)
-            ComboChoice->addItem(PredictPage::choiceText(it.question, c), crc8::quizAnswerText(it.question, c));
+            ComboChoice->addItem(QuizText::choice(it.question, c), crc8::quizAnswerText(it.question, c));
         const int at = ComboChoice->findData(given.toString());
         ComboChoice->setCurrentIndex(std::max(at, 0));
     } else if (rows) {

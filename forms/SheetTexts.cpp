@@ -1,7 +1,7 @@
 #include "forms/SheetTexts.h"
 
 #include "core/Hex.h"
-#include "forms/lab/PredictPage.h"
+#include "forms/lab/QuizText.h"
 
 using namespace Qt::StringLiterals;
 using crc8::QuizKind;
@@ -70,7 +70,7 @@ QString SheetTexts::question(const crc8::VariantItem &item)
             .arg(item.dataBytes)
             .arg(errorText(item.errorKind, item.errors));
     case SheetKind::Quiz:
-        return PredictPage::questionText(item.question);
+        return QuizText::question(item.question);
     }
     return QString();
 }
