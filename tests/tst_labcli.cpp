@@ -114,7 +114,7 @@ void TestLabCli::badArguments_data()
                                          << QStringLiteral("Unknown option '") + cut + QStringLiteral("'.");
     QTest::newRow("huge subcommand") << huge + QStringLiteral(" -g 107")
                                      << QStringLiteral("unknown subcommand ") + cut
-                                            + QStringLiteral(" (expected, analyze, experiment, trace, hunt or rank)");
+                                            + QStringLiteral(" (expected, analyze, experiment, trace, hunt, rank, sheet, mark, codes, crc or catalogue)");
     QTest::newRow("huge second argument") << QStringLiteral("analyze -g 107 ") + huge
                                           << QStringLiteral("unexpected argument ") + cut;
     const QString tab = QStringLiteral("\\x09");
