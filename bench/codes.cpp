@@ -28,27 +28,6 @@ using namespace crc8::codes;
 
 namespace {
 
-double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-struct Cost {
-    double wallMs = 0;
-    double cpuMs = 0;
-};
-
-Cost median(int runs, const std::function<void()> &work)
-{
-    std::vector<double> wall, cpu;
-    for (int i = 0; i < runs; ++i) {
-        const double c0 = cpuSeconds(), t0 = now();
-        work();
-        wall.push_back((now() - t0) * 1e3);
-        cpu.push_back((cpuSeconds() - c0) * 1e3);
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
-}
-
 std::vector<std::uint8_t> printable(int n)
 {
     std::mt19937 rng(7);
