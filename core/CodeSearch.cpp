@@ -15,10 +15,6 @@ struct Single {
 struct Pair {
     std::uint32_t value;
     int p, q;
-    friend bool operator<(const Pair &a, const Pair &b)
-    {
-        return std::tie(a.value, a.p, a.q) < std::tie(b.value, b.p, b.q);
-    }
 };
 
 } // namespace
