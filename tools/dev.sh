@@ -18,11 +18,9 @@ PACKAGES+=(qt6-l10n-tools qt6-tools-dev)
 PACKAGES+=(qt6-translations-l10n)
 # The screenshots of tools/screenshot.sh: clicks and captures under Xvfb.
 PACKAGES+=(xdotool imagemagick)
-# Exact big integers for the counts of the wider CRCs.
-PACKAGES+=(libgmp-dev)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 PACKAGES+=(clang libclang-rt-14-dev)
-# Exact counts of the lab's code comparison beyond 128 bits: GMP and its C++ classes.
+# Exact counts beyond 128 bits (the wider CRCs, the code comparison): GMP and its C++ classes.
 PACKAGES+=(libgmp-dev)
 
 install_missing() {
