@@ -9,6 +9,7 @@
 
 #include <QChartView>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -64,11 +65,13 @@ void setCell(QTableWidget *t, int row, int column, const QString &text, bool bes
         item->setBackground(back);
 }
 
-// Tall enough for every row, no scrolling.
+// Tall enough for every row, no scrolling down; room for a sideways bar where the
+// table may have one (the lab narrowed beside the main window).
 void fitRows(QTableWidget *t)
 {
+    const int bar = t->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : t->horizontalScrollBar()->sizeHint().height();
     t->setFixedHeight(t->horizontalHeader()->sizeHint().height()
-                      + t->rowCount() * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth());
+                      + t->rowCount() * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth() + bar);
 }
 
 // Lowest chance of a column: compared exactly, bounds never count as best.
@@ -113,6 +116,10 @@ CodesPage::CodesPage(QWidget *parent)
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    // Every figure whole: narrowed, the table scrolls sideways rather than cut them.
+    TableChances->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TableChances->horizontalHeader()->setStretchLastSection(true);
+    TableChances->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TableFool->horizontalHeader()->setSectionResizeMode(FoolPositions, QHeaderView::Stretch);
     TableFool->horizontalHeader()->setSectionResizeMode(FoolBits, QHeaderView::ResizeToContents);
     TableFool->horizontalHeader()->setSectionResizeMode(FoolCrc8, QHeaderView::ResizeToContents);
