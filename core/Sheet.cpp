@@ -500,6 +500,13 @@ Sheet exampleSheet()
     return s;
 }
 
+std::optional<Sheet> readSheetFile(const QString &path, QByteArray *bytes, QString *error)
+{
+    if (!readFileCapped(path, kMaxSheetFileBytes, bytes, error))
+        return std::nullopt;
+    return loadSheet(*bytes, error);
+}
+
 bool readFileCapped(const QString &path, qsizetype maxBytes, QByteArray *bytes, QString *error)
 {
     const auto refuse = [error](const QString &why) {

@@ -148,6 +148,12 @@ Sheet exampleSheet();
 // read or is larger (checked before reading it all, so a huge file costs nothing).
 bool readFileCapped(const QString &path, qsizetype maxBytes, QByteArray *bytes, QString *error);
 
+// A sheet file read whole (at most kMaxSheetFileBytes) and checked: its bytes in *bytes
+// (what its report's hash is taken of), or nothing with one line in *error.
+//
+//   const auto sheet = crc8::readSheetFile(u"week3.crc8sheet"_s, &bytes, &error);
+std::optional<Sheet> readSheetFile(const QString &path, QByteArray *bytes, QString *error);
+
 // Writes a whole file with QSaveFile (the old one stays until the new one is complete):
 // false with a one-line reason.
 bool saveFileSafely(const QString &path, const QByteArray &bytes, QString *error = nullptr);

@@ -130,7 +130,7 @@ bool ClassTableWindow::setSheetFile(const QString &path)
 {
     QByteArray bytes;
     QString error;
-    const std::optional<crc8::Sheet> sheet = readSheetFile(path, &bytes, &error);
+    const std::optional<crc8::Sheet> sheet = crc8::readSheetFile(path, &bytes, &error);
     m_haveSheet = bool(sheet);
     ButtonOpenFolder->setEnabled(m_haveSheet);
     if (!sheet) {

@@ -3,13 +3,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 
-std::optional<crc8::Sheet> readSheetFile(const QString &path, QByteArray *bytes, QString *error)
-{
-    if (!crc8::readFileCapped(path, crc8::kMaxSheetFileBytes, bytes, error))
-        return std::nullopt;
-    return crc8::loadSheet(*bytes, error);
-}
-
 QString askSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &suffix,
                     const QString &suggested)
 {

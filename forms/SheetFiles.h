@@ -1,18 +1,11 @@
 #pragma once
-// Files of the lesson-sheet windows: a sheet read whole and checked, and the save
-// dialog they share.
+// The save dialog the lesson-sheet windows share (a sheet file is read with core's
+// crc8::readSheetFile).
 //
-//   QByteArray bytes;
-//   QString error;
-//   const auto sheet = readSheetFile(u"week3.crc8sheet"_s, &bytes, &error);
-//   // no sheet: error says why in one line ("items[0].kind: ...", or why the file cannot be read)
-#include "core/Sheet.h"
-
-#include <optional>
+//   const QString path = askSaveFile(this, tr("保存"), tr("练习单 (*.crc8sheet)"), u"crc8sheet"_s, name);
+#include <QString>
 
 class QWidget;
-
-std::optional<crc8::Sheet> readSheetFile(const QString &path, QByteArray *bytes, QString *error);
 
 // A file to write, of the type `filter` ("练习单 (*.crc8sheet)") or any, ending in `suffix`
 // when none is typed; empty when the user cancels.

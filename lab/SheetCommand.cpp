@@ -113,9 +113,7 @@ Sheet readSheetFile(const QString &path, QByteArray *bytes)
 {
     QByteArray read;
     QString error;
-    if (!readFileCapped(path, kMaxSheetFileBytes, &read, &error))
-        throw RunError{QStringLiteral("the sheet %1: %2").arg(path, error)};
-    const auto sheet = loadSheet(read, &error);
+    const auto sheet = crc8::readSheetFile(path, &read, &error);
     if (!sheet)
         throw RunError{QStringLiteral("the sheet %1: %2").arg(path, error)};
     if (bytes)

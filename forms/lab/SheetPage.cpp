@@ -339,7 +339,7 @@ bool SheetPage::openFile(const QString &path)
 {
     QByteArray bytes;
     QString error;
-    const std::optional<crc8::Sheet> sheet = readSheetFile(path, &bytes, &error);
+    const std::optional<crc8::Sheet> sheet = crc8::readSheetFile(path, &bytes, &error);
     if (!sheet) {
         showStatus(tr("打不开 %1：%2").arg(QDir::toNativeSeparators(path), error));
         return false;
@@ -464,7 +464,7 @@ SheetStudent *SheetPage::openForStudent(const QString &path, const QString &stud
 {
     QByteArray bytes;
     QString why;
-    const std::optional<crc8::Sheet> sheet = readSheetFile(path, &bytes, &why);
+    const std::optional<crc8::Sheet> sheet = crc8::readSheetFile(path, &bytes, &why);
     if (!sheet) {
         if (error)
             *error = why;
