@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AnswerCovers</name>
+    <message>
+        <source>练习单打开时隐藏</source>
+        <translation>Hidden while the sheet is open</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTable</name>
+    <message>
+        <source>全班成绩</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>打开报告文件夹…</source>
+        <translation>Open reports folder…</translation>
+    </message>
+    <message>
+        <source>导出 CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTableModel</name>
+    <message>
+        <source>没有作答</source>
+        <translation>Not answered</translation>
+    </message>
+    <message>
+        <source>学生</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>总分（%1）</source>
+        <translation>Total (%1)</translation>
+    </message>
+    <message>
+        <source>第 %1 题：%2，%3 分</source>
+        <translation>Item %1: %2, %3 pt</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTableWindow</name>
+    <message>
+        <source>打不开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>练习单“%1”（%2）</source>
+        <translation>Sheet “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>放报告的文件夹</source>
+        <translation>Folder of reports</translation>
+    </message>
+    <message>
+        <source>导出全班成绩</source>
+        <translation>Export the class results</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1：%2 名学生</source>
+        <translation>%1: %2 students</translation>
+    </message>
+    <message>
+        <source>没有评分的文件：</source>
+        <translation>Files not marked: </translation>
+    </message>
+</context>
+<context>
     <name>CodesPage</name>
     <message>
         <source>奇偶校验、校验和与CRC</source>
@@ -173,90 +257,6 @@ Counts: for every damaged frame the main window sends, CRC-8 counts the main win
     <message>
         <source>虚线：上界</source>
         <translation>dashed: an upper bound</translation>
-    </message>
-</context>
-<context>
-    <name>AnswerCovers</name>
-    <message>
-        <source>练习单打开时隐藏</source>
-        <translation>Hidden while the sheet is open</translation>
-    </message>
-</context>
-<context>
-    <name>ClassTable</name>
-    <message>
-        <source>全班成绩</source>
-        <translation>Class results</translation>
-    </message>
-    <message>
-        <source>打开报告文件夹…</source>
-        <translation>Open reports folder…</translation>
-    </message>
-    <message>
-        <source>导出 CSV…</source>
-        <translation>Export CSV…</translation>
-    </message>
-</context>
-<context>
-    <name>ClassTableModel</name>
-    <message>
-        <source>没有作答</source>
-        <translation>Not answered</translation>
-    </message>
-    <message>
-        <source>学生</source>
-        <translation>Student</translation>
-    </message>
-    <message>
-        <source>总分（%1）</source>
-        <translation>Total (%1)</translation>
-    </message>
-    <message>
-        <source>第 %1 题：%2，%3 分</source>
-        <translation>Item %1: %2, %3 pt</translation>
-    </message>
-</context>
-<context>
-    <name>ClassTableWindow</name>
-    <message>
-        <source>打不开 %1：%2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
-        <source>练习单“%1”（%2）</source>
-        <translation>Sheet “%1” (%2)</translation>
-    </message>
-    <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>已导出到 %1</source>
-        <translation>Exported to %1</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>Cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>放报告的文件夹</source>
-        <translation>Folder of reports</translation>
-    </message>
-    <message>
-        <source>导出全班成绩</source>
-        <translation>Export the class results</translation>
-    </message>
-    <message>
-        <source>CSV 表格 (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1：%2 名学生</source>
-        <translation>%1: %2 students</translation>
-    </message>
-    <message>
-        <source>没有评分的文件：</source>
-        <translation>Files not marked: </translation>
     </message>
 </context>
 <context>
