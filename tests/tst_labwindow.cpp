@@ -208,6 +208,7 @@ private Q_SLOTS:
         lab->show();
         QVERIFY(QTest::qWaitForWindowExposed(lab));
         lab->experimentPage()->ComboTrials->setCurrentIndex(lab->experimentPage()->ComboTrials->count() - 1); // 10 000 000 per point
+        lab->experimentPage()->runThreads = 1; // on many cores the run would end before the checks below
         lab->experimentPage()->ButtonRun->click();
         QVERIFY(lab->experimentPage()->experimentRunning());
         QVERIFY(lab->experimentPage()->ButtonCancel->isEnabled());
@@ -226,6 +227,7 @@ private Q_SLOTS:
         QVERIFY(lab->experimentPage()->ButtonRun->isEnabled());
         QVERIFY(!lab->experimentPage()->ButtonCancel->isEnabled());
         QVERIFY(lab->experimentPage()->LabelStatus->text().contains(u"取消"_s));
+        lab->experimentPage()->runThreads = 0;
     }
 
     void experimentExported()

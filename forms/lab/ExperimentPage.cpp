@@ -101,7 +101,7 @@ void ExperimentPage::ButtonRunClick()
                                    std::max(SpinFrom->value(), SpinTo->value()), kind != 1, kind != 0);
     plan.trials = ComboTrials->currentData().toULongLong();
     plan.seed = std::random_device{}();
-    plan.threads = 0;
+    plan.threads = runThreads;
     if (plan.models.empty() || plan.dataBytes < 1 || plan.dataBytes > crc8::kMaxDataLength) {
         setShown(LabelStatus, plan.models.empty() ? tr("突发差错至少 3 位：这个范围里没有可做的实验。")
                                                   : tr("数据为空：先在主窗口输入数据。"));

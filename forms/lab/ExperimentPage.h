@@ -30,6 +30,9 @@ public:
     // Where an export goes: asked with a default file name, returns the chosen path or
     // an empty text for cancel. Tests replace it.
     std::function<QString(const QString &defaultName)> chooseExportPath;
+    // The threads a run spreads its trials over: 0 for one a core. Tests that must see a
+    // run still going set 1, as a run on many cores ends within a fraction of a second.
+    int runThreads = 0;
 
 public Q_SLOTS:
     void ButtonRunClick();
