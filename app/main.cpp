@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Messages.h"
 #include "app/Zoom.h"
+#include "controls/FontPreload.h"
 #include "forms/Application.h"
 #include "forms/Language.h"
 #include "forms/Startup.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    startFontPreload();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

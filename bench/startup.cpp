@@ -3,6 +3,8 @@
 // idle program before its lab is opened.
 //
 //   bench_startup [runs]      medians over the runs (default 15), then the ratios
+//   bench_startup --profile   one start-up in this process, to the first paint, with its
+//                             stages: for valgrind --tool=callgrind and the like
 //
 // Each run is a fresh process (this program again, in a child mode), timed from the
 // moment it is started to the moment its window has been painted once, so loading the
@@ -16,6 +18,7 @@
 #include "app/CommandLine.h"
 #include "app/Messages.h"
 #include "app/Zoom.h"
+#include "controls/FontPreload.h"
 #include "forms/Application.h"
 #include "forms/Language.h"
 #include "forms/Startup.h"
@@ -138,10 +141,15 @@ int bareChild(int argc, char **argv)
     return QApplication::exec();
 }
 
+// With `profileOnly` the child ends after the main window's first paint: one start-up
+// alone, for a profiler.
+bool profileOnly = false;
+
 int programChild(int argc, char **argv)
 {
     // The program's own start-up, in the order its main() runs it.
     stage("main()");
+    startFontPreload();
     const StartOptions options = parseCommandLine({QString::fromLocal8Bit(argv[0])});
     ZoomAtStart zoom(startZoom(options));
     stage("settings (zoom)");
@@ -167,6 +175,10 @@ int programChild(int argc, char **argv)
     FirstPaint watch([](const QObject *o) { return o == Form1; }, [&] {
         painted();
         app.installEventFilter(&watchLab);
+        if (profileOnly) {
+            QMetaObject::invokeMethod(qApp, report, Qt::QueuedConnection);
+            return;
+        }
         afterPaint(openLab);
     });
     app.installEventFilter(&watch);
@@ -261,6 +273,13 @@ void printStages(const char *title, const std::vector<Run> &runs)
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--profile") == 0) {
+        if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        spawnNs = nowNs();
+        profileOnly = true;
+        return programChild(argc, argv);
+    }
     const bool bare = argc > 2 && std::strcmp(argv[1], "--bare-child") == 0;
     if (bare || (argc > 2 && std::strcmp(argv[1], "--program-child") == 0)) {
         spawnNs = std::strtoll(argv[2], nullptr, 10);

@@ -4,6 +4,7 @@
 #include "controls/AutoSizeLabel.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
+#include "controls/FontPreload.h"
 #include "controls/GroupBoxStyle.h"
 #include "controls/Hints.h"
 #include "core/CodePage.h"
@@ -86,6 +87,8 @@ TForm1::TForm1(QWidget *owner)
     setObjectName(u"Form1"_s);
     // Every self-sizing label is sized once, with its final text and font.
     AutoSizeLabel::DeferredSizing sizeLabelsOnce;
+    // The layout's first text field lays out its text, which needs the fonts.
+    awaitFontPreload();
     setupUi(this);
     // uic drops texts made only of blanks; these labels hold their width with them.
     StaticText3->setText(u"      "_s);

@@ -1,0 +1,20 @@
+#pragma once
+// The first text a window lays out waits for the system's font configuration: fontconfig
+// reads its configuration files and its caches, several milliseconds before anything can
+// be drawn. startFontPreload() begins that work on a thread of its own, first thing in
+// main(), so that it runs while the application connects to the display, reads its
+// settings and loads its pictures; awaitFontPreload() waits for it to end, just before
+// the first text is laid out.
+//
+//   startFontPreload();              // top of main()
+//   ... QApplication, translations, the pictures of the first window ...
+//   awaitFontPreload();              // before the first text field is made
+//
+// Both are harmless to skip: a program that never starts the preload loads its fonts
+// where it first needs them, as Qt always does, and one that never waits still gets the
+// same fonts (fontconfig lets only one configuration win, whoever loads it first).
+// awaitFontPreload() returns at once when no preload is running; the program's end waits
+// for a preload still running.
+
+void startFontPreload();
+void awaitFontPreload();
