@@ -201,7 +201,9 @@ LogView::Shape LogView::shapeOf(qsizetype line) const
         s.height = layout->boundingRect().bottom();
         return s;
     };
-    const auto key = m_uniformHex ? m_log.wrapKey(line) : std::nullopt;
+    auto key = m_log.wrapKey(line);
+    if (key && !uniformHex())
+        key.reset();
     if (key) {
         auto it = m_shapes.find(*key);
         if (it == m_shapes.end())
@@ -237,6 +239,28 @@ void LogView::resetLayouts()
     m_layouts.clear();
     m_shapes.clear();
     m_unsharedShapes.clear();
+    m_uniformHex.reset();
+}
+
+// Measuring the 256 digit pairs takes about a millisecond, and a view is laid out anew
+// several times while its window is built: only a line that has a wrap key asks.
+bool LogView::uniformHex() const
+{
+    if (!m_uniformHex) {
+        const QFontMetricsF fm(font(), viewport());
+        static const QString hex = QStringLiteral("0123456789ABCDEF");
+        const qreal advance = fm.horizontalAdvance(hex.front());
+        bool uniform = true;
+        for (QChar a : hex) {
+            for (QChar b : hex) {
+                // Pairs as well as single characters: kerning would make a run's width depend on its digits.
+                if (fm.horizontalAdvance(a) != advance || fm.horizontalAdvance(QString(a) + b) != 2 * advance)
+                    uniform = false;
+            }
+        }
+        m_uniformHex = uniform;
+    }
+    return *m_uniformHex;
 }
 
 // Lays every line out anew for the current width and font. Lines of one wrap key are
@@ -245,17 +269,6 @@ void LogView::relayout()
 {
     m_layoutWidth = viewport()->width();
     resetLayouts();
-    const QFontMetricsF fm(font(), viewport());
-    static const QString hex = QStringLiteral("0123456789ABCDEF");
-    const qreal advance = fm.horizontalAdvance(hex.front());
-    m_uniformHex = true;
-    for (QChar a : hex) {
-        for (QChar b : hex) {
-            // Pairs as well as single characters: kerning would make a run's width depend on its digits.
-            if (fm.horizontalAdvance(a) != advance || fm.horizontalAdvance(QString(a) + b) != 2 * advance)
-                m_uniformHex = false;
-        }
-    }
     const auto [topLine, topSub] = m_totalScreenLines > 0 ? lineAtScreenLine(m_top) : std::pair<qsizetype, int>{0, 0};
     m_screenLines.clear();
     m_chunkFirst.clear();

@@ -20,6 +20,7 @@
 #include <deque>
 #include <list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -123,7 +124,10 @@ private:
     int m_layoutWidth = -1;
     qint64 m_top = 0;       // the screen line at the top of the view
     qreal m_fraction = 0;   // of a pixel, left over by the last scroll
-    bool m_uniformHex = false; // hex digits share one advance: lines of one wrap key wrap alike
+    // Whether the hex digits share one advance, so that lines of one wrap key wrap alike:
+    // asked the first time a line with a key is shaped, and forgotten with the layouts.
+    bool uniformHex() const;
+    mutable std::optional<bool> m_uniformHex;
 
     mutable std::unordered_map<std::uint64_t, Shape> m_shapes;      // by wrap key
     mutable std::unordered_map<qsizetype, Shape> m_unsharedShapes;  // lines without a key
