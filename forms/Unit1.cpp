@@ -87,8 +87,11 @@ TForm1::TForm1(QWidget *owner)
     setObjectName(u"Form1"_s);
     // Every self-sizing label is sized once, with its final text and font.
     AutoSizeLabel::DeferredSizing sizeLabelsOnce;
-    // The layout's first text field lays out its text, which needs the fonts.
+    // The layout's text fields lay out their text as they are made, which needs the
+    // fonts, and in the window's own face: without it they would load the application's
+    // default face, which nothing in this window shows.
     awaitFontPreload();
+    setFont(layoutFont(u"MS Serif"_s, 11));
     setupUi(this);
     // uic drops texts made only of blanks; these labels hold their width with them.
     StaticText3->setText(u"      "_s);
@@ -151,7 +154,6 @@ void TForm1::applyFontsAndColours()
     const QFont B = layoutFont(u"Courier New"_s, 19, true);
     const QFont C = layoutFont(u"Arial"_s, 14, true, true);
     const QFont D = layoutFont(u"MS Sans Serif"_s, 11);
-    setFont(layoutFont(u"MS Serif"_s, 11));
 
     // Controls inside the group boxes without a font of their own inherit A from them.
     for (QWidget *w : std::initializer_list<QWidget *>{
