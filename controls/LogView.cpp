@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTextBoundaryFinder>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -93,7 +95,26 @@ int clampToInt(qint64 v)
     return static_cast<int>(std::clamp<qint64>(v, 0, std::numeric_limits<int>::max()));
 }
 
+int deferDepth = 0;
+QList<QPointer<LogView>> &pendingViews()
+{
+    static QList<QPointer<LogView>> pending;
+    return pending;
+}
+
 } // namespace
+
+LogView::DeferredLayout::DeferredLayout() { ++deferDepth; }
+
+LogView::DeferredLayout::~DeferredLayout()
+{
+    if (--deferDepth > 0)
+        return;
+    for (const QPointer<LogView> &view : std::exchange(pendingViews(), {})) {
+        if (view)
+            view->relayout();
+    }
+}
 
 LogView::LogView(QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -229,7 +250,9 @@ void LogView::addLine()
     const auto line = static_cast<qsizetype>(m_screenLines.size());
     if (m_screenLines.size() % kChunk == 0)
         m_chunkFirst.push_back(m_totalScreenLines);
-    const auto count = static_cast<std::uint16_t>(std::clamp<std::size_t>(shapeOf(line).lines.size(), 1, 0xFFFF));
+    const auto count = m_waitingForBatch
+        ? std::uint16_t{1}
+        : static_cast<std::uint16_t>(std::clamp<std::size_t>(shapeOf(line).lines.size(), 1, 0xFFFF));
     m_screenLines.push_back(count);
     m_totalScreenLines += count;
 }
@@ -267,7 +290,13 @@ bool LogView::uniformHex() const
 // measured once, so even a long log is quick when the hex digits share one advance.
 void LogView::relayout()
 {
-    m_layoutWidth = viewport()->width();
+    // Inside a batch a view not on screen counts each line as one screen line, which
+    // keeps every index valid at no cost; a view on screen lays out at once, as the
+    // student may be reading it.
+    m_waitingForBatch = deferDepth > 0 && !isVisible();
+    if (m_waitingForBatch && !pendingViews().contains(this))
+        pendingViews().append(this);
+    m_layoutWidth = m_waitingForBatch ? -1 : viewport()->width();
     resetLayouts();
     const auto [topLine, topSub] = m_totalScreenLines > 0 ? lineAtScreenLine(m_top) : std::pair<qsizetype, int>{0, 0};
     m_screenLines.clear();

@@ -85,8 +85,10 @@ TForm1::TForm1(QWidget *owner)
     : TCForm(owner)
 {
     setObjectName(u"Form1"_s);
-    // Every self-sizing label is sized once, with its final text and font.
+    // Every self-sizing label is sized once, with its final text and font, and so is
+    // the log laid out.
     AutoSizeLabel::DeferredSizing sizeLabelsOnce;
+    LogView::DeferredLayout layOutLogOnce;
     // The layout's text fields lay out their text as they are made, which needs the
     // fonts, and in the window's own face: without it they would load the application's
     // default face, which nothing in this window shows.

@@ -173,6 +173,38 @@ private Q_SLOTS:
         QCOMPARE(b->value(), b->maximum());
     }
 
+    // A view being built only notes its font, size and text changes inside a batch; the
+    // batch's end lays it out once, and from then on it reads, shows and scrolls as one
+    // that took every change at once.
+    void laidOutAtTheEndOfABatch()
+    {
+        const auto build = [this](LogView *v) {
+            v->setFont(layoutFont(u"宋体"_s, 15));
+            v->setGeometry(0, 0, 173, 95);
+            v->setPlainText(header);
+            for (const crc8::SendOutcome &out : records(12, 40))
+                v->appendRecord(out);
+        };
+        auto *plain = new LogView(window);
+        build(plain);
+        auto *batched = [&] {
+            LogView::DeferredLayout batch;
+            auto *v = new LogView(window);
+            build(v);
+            return v;
+        }();
+        QScrollBar *a = plain->verticalScrollBar(), *b = batched->verticalScrollBar();
+        QCOMPARE(b->maximum(), a->maximum()); // read before it is ever shown
+        view->hide();
+        old->hide();
+        for (LogView *v : {plain, batched}) {
+            v->show();
+            v->verticalScrollBar()->setValue(3);
+        }
+        QCOMPARE(b->maximum(), a->maximum());
+        QCOMPARE(batched->grab().toImage(), plain->grab().toImage());
+    }
+
     // The standard header and the records are written in the language installed when
     // they are shown: another language lays every line out anew, as the field would
     // show that language's text, and a header of the view's own stays as it was.
