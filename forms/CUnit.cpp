@@ -40,9 +40,11 @@ QList<QPointer<QWidget>> &minimisedWithMain()
     return windows;
 }
 
+// BMP, converted from resources/frame/*.png at build time: it decodes several times faster
+// than PNG, and every one of these pictures loads before the main window first shows.
 QPixmap framePicture(const char *name)
 {
-    return QPixmap(QLatin1String(":/frame/") + QLatin1String(name) + QLatin1String(".png"));
+    return QPixmap(QLatin1String(":/frame/") + QLatin1String(name) + QLatin1String(".bmp"));
 }
 
 QLabel *piece(QWidget *parent, const char *name, const char *picture = nullptr)

@@ -1,11 +1,15 @@
 // The pictures the windows load from the resource bundle: each must exist at its exact
 // size, the 16-colour icons must stay within that palette with a hard mask, and each must
-// show the colours that make it recognisable.
+// show the colours that make it recognisable. The frame's pictures are built in as BMP
+// converted from the PNGs in resources/frame/ and must keep every pixel.
 
 #include <QColor>
+#include <QColorSpace>
+#include <QDir>
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QSet>
 #include <QSize>
 #include <QTest>
 
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void disabledGlyphsAreGrey_data();
     void disabledGlyphsAreGrey();
     void cableMeetsItsNeighbours();
+    void frameBmpIsItsPng_data();
+    void frameBmpIsItsPng();
 };
 
 void TestPictures::picture_data()
@@ -197,6 +203,40 @@ void TestPictures::cableMeetsItsNeighbours()
     for (const int x : {0, 31})
         for (const int y : {15, 16})
             QCOMPARE(lightning.pixel(x, y), qRgb(0, 0, 0));
+}
+
+// One row for every picture on either side, so a PNG left without its BMP fails as
+// surely as a BMP whose PNG is gone.
+void TestPictures::frameBmpIsItsPng_data()
+{
+    QTest::addColumn<QString>("name");
+    const auto stems = [](const QString &dir, const QString &suffix) {
+        QStringList names = QDir(dir).entryList({u"*."_s + suffix}, QDir::Files);
+        for (QString &n : names)
+            n.chop(suffix.size() + 1);
+        return QSet<QString>(names.cbegin(), names.cend());
+    };
+    QStringList names =
+        (stems(QStringLiteral(CRC8_FRAME_SOURCES), u"png"_s) | stems(u":/frame"_s, u"bmp"_s)).values();
+    names.sort();
+    for (const QString &n : names)
+        QTest::newRow(qPrintable(n)) << n;
+}
+
+void TestPictures::frameBmpIsItsPng()
+{
+    QFETCH(QString, name);
+    const QImage png(QStringLiteral(CRC8_FRAME_SOURCES "/") + name + u".png"_s);
+    const QImage bmp(u":/frame/"_s + name + u".bmp"_s);
+    QVERIFY2(!png.isNull(), "no source PNG for this BMP");
+    QVERIFY2(!bmp.isNull(), "no BMP in the bundle for this PNG");
+    // Pixels only: a BMP keeps no colour space, and none is applied when the frame draws.
+    const auto pixels = [](const QImage &img) {
+        QImage p = img.convertToFormat(QImage::Format_ARGB32);
+        p.setColorSpace(QColorSpace());
+        return p;
+    };
+    QCOMPARE(pixels(bmp), pixels(png));
 }
 
 QTEST_GUILESS_MAIN(TestPictures)
