@@ -1,8 +1,24 @@
 #include "controls/Fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
+
+#ifdef CRC8_HAVE_QPA_FONTS
+#include <qpa/qplatformfontdatabase.h>
+#endif
+
+namespace {
+struct LatinTwin {
+    const char *face;
+    const char *twin;
+};
+constexpr LatinTwin kLatinTwins[] = {{"MS Sans Serif", "Liberation Sans"},
+                                     {"MS Serif", "Liberation Serif"},
+                                     {"Arial", "Liberation Sans"},
+                                     {"Courier New", "Liberation Mono"}};
+} // namespace
 
 void installFontSubstitutes()
 {
@@ -13,10 +29,19 @@ void installFontSubstitutes()
     };
     sub(QStringLiteral("宋体"), cjkMono);
     sub(QStringLiteral("SimSun"), cjkMono);
-    sub(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    sub(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
-    sub(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    sub(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    for (const LatinTwin &t : kLatinTwins)
+        sub(QString::fromLatin1(t.face), QString::fromLatin1(t.twin));
+}
+
+void installFaceAliases()
+{
+#ifdef CRC8_HAVE_QPA_FONTS
+    // The aliases go with the families Qt has read, so it reads them here; should it read
+    // them again (an application font added), the faces take the long way again.
+    QFontDatabase::families();
+    for (const LatinTwin &t : kLatinTwins)
+        QPlatformFontDatabase::registerAliasToFontFamily(QString::fromLatin1(t.twin), QString::fromLatin1(t.face));
+#endif
 }
 
 QFont layoutFont(const QString &family, int pixelHeight, bool bold, bool italic)

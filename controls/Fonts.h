@@ -8,6 +8,15 @@
 
 void installFontSubstitutes();
 
+// Qt looks a face it has not read from the system up through fontconfig's fallback list
+// for it, about a millisecond of start-up for each face and style the layouts name. This
+// makes each Latin face an alias of its twin, which Qt then finds at once and draws
+// exactly as through the fallback list. "宋体" keeps the long way: asked for by that
+// name fontconfig gives WenQuanYi other rendering settings than the layouts were drawn
+// with. Reads the system's fonts, so call it where they are first needed; without Qt's
+// platform headers at build time it does nothing, and the faces take the long way.
+void installFaceAliases();
+
 class QLabel;
 
 // A fixed-size label as tall as the lines of its font, if the layout made it shorter:

@@ -93,6 +93,7 @@ TForm1::TForm1(QWidget *owner)
     // fonts, and in the window's own face: without it they would load the application's
     // default face, which nothing in this window shows.
     awaitFontPreload();
+    installFaceAliases();
     setFont(layoutFont(u"MS Serif"_s, 11));
     setupUi(this);
     // uic drops texts made only of blanks; these labels hold their width with them.

@@ -1,5 +1,6 @@
-// The font preload that main() starts: text laid out while it still runs, and a main
-// window built after waiting for it, get the faces they get without it.
+// What start-up does for the fonts: the preload that main() starts (text laid out while it
+// still runs, and a main window built after waiting for it, get the faces they get
+// without it) and the Latin faces' aliases (they draw as the faces found without them).
 #include "TestSupport.h"
 
 #include "controls/FontPreload.h"
@@ -7,8 +8,14 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -34,10 +41,60 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(f->Edit1->font()).family(), u"Liberation Mono"_s);
         QCOMPARE(QFontInfo(f->Label4->font()).family(), u"Liberation Sans"_s);
     }
+
+    // Each drawing in a process of its own: Qt keeps a face it has found for the process.
+    void aliasesDrawAsTheLongWay()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto draw = [&](const QString &how) {
+            const QString file = dir.filePath(how + u".png"_s);
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {u"--draw"_s, how, file});
+            if (!child.waitForFinished(60000) || child.exitCode() != 0)
+                return QImage();
+            return QImage(file);
+        };
+        const QImage plain = draw(u"plain"_s);
+        const QImage aliased = draw(u"aliased"_s);
+        QVERIFY(!plain.isNull());
+        QCOMPARE(aliased, plain);
+    }
 };
+
+namespace {
+// Every face and style the layouts name, Latin, CJK and the symbols of the lab's texts.
+int drawLayoutFaces(bool aliases, const char *file)
+{
+    installFontSubstitutes();
+    if (aliases)
+        installFaceAliases();
+    const QList<QFont> fonts{layoutFont(u"宋体"_s, 12),           layoutFont(u"宋体"_s, 15),
+                             layoutFont(u"Courier New"_s, 19, true), layoutFont(u"Courier New"_s, 13),
+                             layoutFont(u"Arial"_s, 14, true, true), layoutFont(u"Arial"_s, 12, true, true),
+                             layoutFont(u"Arial"_s, 19, false, true), layoutFont(u"Arial"_s, 16, true),
+                             layoutFont(u"MS Sans Serif"_s, 11),   layoutFont(u"MS Sans Serif"_s, 11, true),
+                             layoutFont(u"MS Serif"_s, 11)};
+    QImage image(420, 30 * int(fonts.size()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    int y = 22;
+    for (const QFont &f : fonts) {
+        p.setFont(f);
+        p.drawText(4, y, u"Ab1 0x5F 中文校验 ①→ é－…·—⁻ⁿ×≤"_s);
+        y += 30;
+    }
+    p.end();
+    return image.save(QString::fromLocal8Bit(file)) ? 0 : 1;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--draw") == 0) {
+        QApplication app(argc, argv);
+        return drawLayoutFaces(std::strcmp(argv[2], "aliased") == 0, argv[3]);
+    }
     startFontPreload(); // as main() does: before the application object
     QApplication app(argc, argv);
     TestFontPreload test;

@@ -20,8 +20,9 @@ PACKAGES+=(qt6-translations-l10n)
 PACKAGES+=(xdotool imagemagick)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
 PACKAGES+=(clang libclang-rt-14-dev)
-# The font preload at start-up calls fontconfig itself.
-PACKAGES+=(libfontconfig-dev)
+# The font preload at start-up calls fontconfig itself; the Latin faces' aliases use Qt's
+# platform font API, whose headers come with Qt's private ones.
+PACKAGES+=(libfontconfig-dev qt6-base-private-dev)
 # Exact counts beyond 128 bits (the wider CRCs, the code comparison): GMP and its C++ classes.
 PACKAGES+=(libgmp-dev)
 
