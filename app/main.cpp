@@ -11,7 +11,6 @@
 
 int main(int argc, char *argv[])
 {
-    startFontPreload();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -20,6 +19,7 @@ int main(int argc, char *argv[])
         std::fputs(options.text.toLocal8Bit().constData(), options.exitCode == 0 ? stdout : stderr);
         return options.exitCode;
     }
+    startFontPreload();
 
     // The program places its own windows and copies the screen, which Wayland does not
     // allow; XWayland does.

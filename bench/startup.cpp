@@ -149,8 +149,8 @@ int programChild(int argc, char **argv)
 {
     // The program's own start-up, in the order its main() runs it.
     stage("main()");
-    startFontPreload();
     const StartOptions options = parseCommandLine({QString::fromLocal8Bit(argv[0])});
+    startFontPreload();
     ZoomAtStart zoom(startZoom(options));
     stage("settings (zoom)");
     installMessageFilter();

@@ -5,6 +5,7 @@
 #endif
 
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -35,8 +36,13 @@ void startFontPreload()
 #ifdef CRC8_HAVE_FONTCONFIG
     Preload &p = preload();
     const std::scoped_lock hold(p.lock);
-    if (!p.worker.joinable())
+    if (p.worker.joinable())
+        return;
+    try {
         p.worker = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the fonts load where they are first needed, as without.
+    }
 #endif
 }
 

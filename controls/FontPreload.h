@@ -1,12 +1,12 @@
 #pragma once
 // The first text a window lays out waits for the system's font configuration: fontconfig
 // reads its configuration files and its caches, several milliseconds before anything can
-// be drawn. startFontPreload() begins that work on a thread of its own, first thing in
-// main(), so that it runs while the application connects to the display, reads its
-// settings and loads its pictures; awaitFontPreload() waits for it to end, just before
-// the first text is laid out.
+// be drawn. startFontPreload() begins that work on a thread of its own, in main() as soon
+// as the command line asks for windows, so that it runs while the application connects
+// to the display, reads its settings and loads its pictures; awaitFontPreload() waits
+// for it to end, just before the first text is laid out.
 //
-//   startFontPreload();              // top of main()
+//   startFontPreload();              // main(), once the command line asks for windows
 //   ... QApplication, translations, the pictures of the first window ...
 //   awaitFontPreload();              // before the first text field is made
 //
@@ -14,7 +14,8 @@
 // where it first needs them, as Qt always does, and one that never waits still gets the
 // same fonts (fontconfig lets only one configuration win, whoever loads it first).
 // awaitFontPreload() returns at once when no preload is running; the program's end waits
-// for a preload still running.
+// for a preload still running. Where no thread can be had, or the system has no
+// fontconfig, the preload does nothing.
 
 void startFontPreload();
 void awaitFontPreload();

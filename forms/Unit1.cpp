@@ -90,8 +90,8 @@ TForm1::TForm1(QWidget *owner)
     AutoSizeLabel::DeferredSizing sizeLabelsOnce;
     LogView::DeferredLayout layOutLogOnce;
     // The layout's text fields lay out their text as they are made, which needs the
-    // fonts, and in the window's own face: without it they would load the application's
-    // default face, which nothing in this window shows.
+    // fonts; with the window's own face set first, they are not laid out once more in
+    // the face they would inherit until then.
     awaitFontPreload();
     installFaceAliases();
     setFont(layoutFont(u"MS Serif"_s, 11));
