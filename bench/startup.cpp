@@ -1,6 +1,7 @@
 // Start-up to the first painted main window, against a bare frameless Qt window in
 // the same conditions, with the time of each stage of start-up and the memory of the
-// idle program before its lab is opened.
+// idle program before its lab is opened. A third child, the bare window showing one line
+// of text, tells what Qt's fonts alone cost, which the bare window never pays.
 //
 //   bench_startup [runs]      medians over the runs (default 15), then the ratios
 //   bench_startup --profile   one start-up in this process, to the first paint, with its
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -125,13 +127,17 @@ void report()
     QCoreApplication::quit();
 }
 
-int bareChild(int argc, char **argv)
+// The bare window, and with `text` the same window showing one line of Latin and Chinese
+// text: what Qt's fonts alone cost, which the bare window never pays.
+int bareChild(int argc, char **argv, bool text)
 {
     stage("main()");
     QApplication app(argc, argv);
     stage("application object");
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.resize(691, 464);
+    if (text)
+        (new QLabel(QStringLiteral("CRC-8 \u6821\u9a8c 61 62 63 5F"), &window))->move(20, 20);
     FirstPaint watch([&](const QObject *o) { return o == &window; }, [] {
         painted();
         afterPaint(report);
@@ -281,9 +287,10 @@ int main(int argc, char **argv)
         return programChild(argc, argv);
     }
     const bool bare = argc > 2 && std::strcmp(argv[1], "--bare-child") == 0;
-    if (bare || (argc > 2 && std::strcmp(argv[1], "--program-child") == 0)) {
+    const bool text = argc > 2 && std::strcmp(argv[1], "--text-child") == 0;
+    if (bare || text || (argc > 2 && std::strcmp(argv[1], "--program-child") == 0)) {
         spawnNs = std::strtoll(argv[2], nullptr, 10);
-        return bare ? bareChild(argc, argv) : programChild(argc, argv);
+        return bare || text ? bareChild(argc, argv, text) : programChild(argc, argv);
     }
 
     if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -295,15 +302,17 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const QString self = QCoreApplication::applicationFilePath();
 
-    // Alternate the two so that a change in the machine's load hits both alike.
-    std::vector<Run> bareRuns, programRuns;
+    // Alternate them so that a change in the machine's load hits all alike.
+    std::vector<Run> bareRuns, textRuns, programRuns;
     runChild(self, QStringLiteral("--bare-child")); // warm the file cache
     runChild(self, QStringLiteral("--program-child"));
     for (int i = 0; i < runs; ++i) {
         bareRuns.push_back(runChild(self, QStringLiteral("--bare-child")));
+        textRuns.push_back(runChild(self, QStringLiteral("--text-child")));
         programRuns.push_back(runChild(self, QStringLiteral("--program-child")));
     }
     const double b = medianOf(bareRuns, [](const Run &r) { return r.ms; });
+    const double t = medianOf(textRuns, [](const Run &r) { return r.ms; });
     const double p = medianOf(programRuns, [](const Run &r) { return r.ms; });
     const double bareRss = medianOf(bareRuns, [](const Run &r) { return double(r.rssKiB); });
     const double programRss = medianOf(programRuns, [](const Run &r) { return double(r.rssKiB); });
@@ -314,6 +323,7 @@ int main(int argc, char **argv)
     std::printf("bare window         %.1f ms\n", b);
     std::printf("program main window %.1f ms\n", p);
     std::printf("ratio               %.2f\n", b > 0 ? p / b : 0.0);
+    std::printf("bare window with a line of text %.1f ms (program against it: %.2f)\n", t, t > 0 ? p / t : 0.0);
     printStages("bare window", bareRuns);
     printStages("program", programRuns);
     std::printf("idle memory, bare window          %8.1f MB\n", bareRss / 1024);
@@ -323,7 +333,7 @@ int main(int argc, char **argv)
                 medianOf(programRuns, [](const Run &r) { return r.labMs; }), labRss / 1024);
     // What the children said, each line once (a platform's remarks, real errors).
     std::set<std::string> said;
-    for (const auto *runs : {&bareRuns, &programRuns})
+    for (const auto *runs : {&bareRuns, &textRuns, &programRuns})
         for (const Run &r : *runs)
             said.insert(r.errors.begin(), r.errors.end());
     for (const std::string &line : said)
