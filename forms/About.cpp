@@ -2,6 +2,7 @@
 
 #include "controls/Placement.h"
 #include "controls/Fonts.h"
+#include "controls/Pictures.h"
 #include "forms/Links.h"
 
 #include <QIcon>
@@ -15,7 +16,7 @@ namespace {
 // the colour of the bottom-left pixel is drawn transparent.
 QIcon speedGlyph(const QString &path)
 {
-    QImage img = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QImage img = picture(path).toImage().convertToFormat(QImage::Format_ARGB32);
     if (img.isNull())
         return {};
     const QRgb key = img.pixel(0, img.height() - 1);
@@ -44,6 +45,8 @@ TAboutBox::TAboutBox(QWidget *owner)
     : TCDialogForm(owner)
 {
     setupUi(this);
+    Image1->setPixmap(picture(QStringLiteral(":/pictures/terminals.png")));
+    Image2->setPixmap(picture(QStringLiteral(":/pictures/crc_badge.png")));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 11));
     Label5->setFont(layoutFont(QStringLiteral("Arial"), 16, true));
     for (QLabel *l : {Label1, Label5, Label6, Label4})

@@ -1,6 +1,7 @@
 #include "forms/CUnit.h"
 
 #include "controls/Fonts.h"
+#include "controls/Pictures.h"
 #include "controls/Hints.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ QList<QPointer<QWidget>> &minimisedWithMain()
 // than PNG, and every one of these pictures loads before the main window first shows.
 QPixmap framePicture(const char *name)
 {
-    return QPixmap(QLatin1String(":/frame/") + QLatin1String(name) + QLatin1String(".bmp"));
+    return picture(QLatin1String(":/frame/") + QLatin1String(name) + QLatin1String(".bmp"));
 }
 
 QLabel *piece(QWidget *parent, const char *name, const char *picture = nullptr)

@@ -1,6 +1,7 @@
 #include "forms/Startup.h"
 
 #include "controls/Fonts.h"
+#include "controls/Pictures.h"
 
 #include "forms/About.h"
 #include "forms/AnswerCovers.h"
@@ -29,8 +30,8 @@ void PrepareApplication()
 {
     installFontSubstitutes();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/crc_badge.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/pictures/crc_badge16.png"), QSize(16, 16));
+    icon.addPixmap(picture(QStringLiteral(":/pictures/crc_badge.png")));
+    icon.addPixmap(picture(QStringLiteral(":/pictures/crc_badge16.png")));
     QApplication::setWindowIcon(icon);
 }
 

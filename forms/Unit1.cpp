@@ -7,6 +7,7 @@
 #include "controls/FontPreload.h"
 #include "controls/GroupBoxStyle.h"
 #include "controls/Hints.h"
+#include "controls/Pictures.h"
 #include "core/CodePage.h"
 #include "core/Crc8.h"
 #include "core/Frame.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -105,11 +107,7 @@ TForm1::TForm1(QWidget *owner)
     Memo1->clear(); // the layout's header is the Chinese one; this one reads in the reader's language
     Shape1->setBrushColor(QColor(207, 207, 207));
     Shape1->setPenColor(QApplication::palette().color(QPalette::Button));
-    // Two pictures carry lettering: the translation names the picture in its language.
-    //: a picture with Chinese lettering: the file of the translated picture
-    Image10->setPixmap(QPixmap(tr(":/pictures/banner.png")));
-    //: a picture with Chinese lettering: the file of the translated picture
-    BSend->setIcon(QIcon(tr(":/pictures/send.png")));
+    showPictures();
     applyFontsAndColours();
     fitPictures();
 
@@ -195,6 +193,33 @@ void TForm1::applyFontsAndColours()
     }
     setColour(Edit3, QPalette::Base, yellow);
     setColour(Edit6, QPalette::Base, QApplication::palette().color(QPalette::Button));
+}
+
+// The layout names where the pictures go; they are read here (see controls/Pictures.h).
+// The banner and the Send glyph carry lettering and come in the reader's language.
+void TForm1::showPictures()
+{
+    const std::pair<QLabel *, const char *> pictures[] = {
+        {Image4, "cable"},        {Image15, "arrow_right"}, {Image5, "cable"},       {Image13, "arrow_right"},
+        {Image1, "computer"},     {Image7, "cable"},        {Image11, "arrow_down"}, {Image8, "cable"},
+        {Image16, "cable"},       {Image18, "cable"},       {Image6, "lightning"},   {Image9, "cable"},
+        {Image17, "cable"},       {Image19, "cable"},       {Image21, "arrow_right"}, {Image22, "arrow_right"},
+        {Image23, "cable"},       {Image24, "cable"},       {Image2, "computer"},    {Image14, "cable"},
+        {Image12, "arrow_up"},    {Image3, "terminals"},    {Image20, "crc_badge"}};
+    const auto path = [](const char *name) -> QString { return u":/pictures/"_s + QLatin1String(name) + u".png"_s; };
+    for (const auto &[label, name] : pictures)
+        label->setPixmap(picture(path(name)));
+    const std::pair<QToolButton *, const char *> glyphs[] = {
+        {SpeedButton1, "qmark"}, {SpeedButton2, "qmark"}, {SpeedButton3, "qmark"},
+        {SpeedButton5, "clear_x"}, {SBSave, "floppy"},    {SBLab, "lab"}};
+    for (const auto &[button, name] : glyphs)
+        button->setIcon(pictureIcon(path(name)));
+    SBCopy->setIcon(pictureIcon(path("copy"), path("copy_disabled")));
+    // Two pictures carry lettering: the translation names the picture in its language.
+    //: a picture with Chinese lettering: the file of the translated picture
+    Image10->setPixmap(picture(tr(":/pictures/banner.png")));
+    //: a picture with Chinese lettering: the file of the translated picture
+    BSend->setIcon(pictureIcon(tr(":/pictures/send.png")));
 }
 
 // Every picture takes the size of its picture; only the banner is stretched to its box.

@@ -117,6 +117,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void showPictures();
     void applyFontsAndColours();
     void fitPictures();
     void connectHandlers();

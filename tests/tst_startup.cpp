@@ -1,12 +1,15 @@
-// What start-up does for the fonts: the preload that main() starts (text laid out while it
-// still runs, and a main window built after waiting for it, get the faces they get
-// without it) and the Latin faces' aliases (they draw as the faces found without them).
+// What start-up does to be quick: the font preload that main() starts (text laid out
+// while it still runs, and a main window built after waiting for it, get the faces they
+// get without it), the Latin faces' aliases (they draw as the faces found without them),
+// and windows whose pictures load none of Qt's image plugins.
 #include "TestSupport.h"
 
 #include "controls/FontPreload.h"
 #include "controls/Fonts.h"
+#include "forms/Startup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -19,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestFontPreload : public QObject
+class TestStartup : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,6 +43,22 @@ private Q_SLOTS:
         std::unique_ptr<TForm1> f(startMainWindow());
         QCOMPARE(QFontInfo(f->Edit1->font()).family(), u"Liberation Mono"_s);
         QCOMPARE(QFontInfo(f->Label4->font()).family(), u"Liberation Sans"_s);
+    }
+
+    // Every window start-up makes, the main window shown: no picture of theirs may load
+    // an image plugin (a plugin Qt has loaded shows among the process's mappings).
+    void windowsLoadNoImagePlugin()
+    {
+        if (!QFile::exists(u"/proc/self/maps"_s))
+            QSKIP("needs /proc/self/maps");
+        PrepareApplication();
+        CreateWindows();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QFile maps(u"/proc/self/maps"_s);
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        DestroyWindows();
+        QVERIFY2(!mapped.contains("/imageformats/"), "a picture was read through Qt's image plugins");
     }
 
     // Each drawing in a process of its own: Qt keeps a face it has found for the process.
@@ -97,8 +116,8 @@ int main(int argc, char **argv)
     }
     startFontPreload(); // as main() does: before the application object
     QApplication app(argc, argv);
-    TestFontPreload test;
+    TestStartup test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_fontpreload.moc"
+#include "tst_startup.moc"
