@@ -4,12 +4,8 @@
 // through this type: QLabel::setText is not virtual, so a call through a QLabel
 // pointer changes the text without resizing.
 //
-// A window that sets many texts and fonts while it is built can hold the sizing back:
-//
-//   { AutoSizeLabel::DeferredSizing batch; ui->setupUi(this); applyFonts(); }
-//
-// Inside the batch a label only notes that it must be sized; the batch's end sizes each
-// noted label once, with its final text and font.
+// Inside a BuildBatch (controls/BuildBatch.h) a label only notes that it must be sized;
+// the batch's end sizes it once, with its final text and font.
 #include <QLabel>
 
 class AutoSizeLabel : public QLabel
@@ -25,15 +21,6 @@ public:
         QLabel::setText(text);
         fitToText();
     }
-
-    class DeferredSizing
-    {
-    public:
-        DeferredSizing();
-        ~DeferredSizing();
-        DeferredSizing(const DeferredSizing &) = delete;
-        DeferredSizing &operator=(const DeferredSizing &) = delete;
-    };
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,5 +1,7 @@
 #include "controls/LogView.h"
 
+#include "controls/BuildBatch.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -8,7 +10,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTextBoundaryFinder>
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -95,26 +95,7 @@ int clampToInt(qint64 v)
     return static_cast<int>(std::clamp<qint64>(v, 0, std::numeric_limits<int>::max()));
 }
 
-int deferDepth = 0;
-QList<QPointer<LogView>> &pendingViews()
-{
-    static QList<QPointer<LogView>> pending;
-    return pending;
-}
-
 } // namespace
-
-LogView::DeferredLayout::DeferredLayout() { ++deferDepth; }
-
-LogView::DeferredLayout::~DeferredLayout()
-{
-    if (--deferDepth > 0)
-        return;
-    for (const QPointer<LogView> &view : std::exchange(pendingViews(), {})) {
-        if (view)
-            view->relayout();
-    }
-}
 
 LogView::LogView(QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -293,9 +274,9 @@ void LogView::relayout()
     // Inside a batch a view not on screen counts each line as one screen line, which
     // keeps every index valid at no cost; a view on screen lays out at once, as the
     // student may be reading it.
-    m_waitingForBatch = deferDepth > 0 && !isVisible();
-    if (m_waitingForBatch && !pendingViews().contains(this))
-        pendingViews().append(this);
+    m_waitingForBatch = BuildBatch::active() && !isVisible();
+    if (m_waitingForBatch)
+        BuildBatch::later(this, [](QWidget *view) { static_cast<LogView *>(view)->relayout(); });
     m_layoutWidth = m_waitingForBatch ? -1 : viewport()->width();
     resetLayouts();
     const auto [topLine, topSub] = m_totalScreenLines > 0 ? lineAtScreenLine(m_top) : std::pair<qsizetype, int>{0, 0};

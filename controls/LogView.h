@@ -12,13 +12,8 @@
 //
 // The mouse selects text, Ctrl+A selects all, Ctrl+C copies the selection.
 //
-// A window that sets the view's font, size and text several times while it is built
-// can hold the layout back, as AutoSizeLabel::DeferredSizing does for labels:
-//
-//   { LogView::DeferredLayout batch; ui->setupUi(this); applyFonts(); }
-//
-// Inside the batch a view not on screen only notes that it must be laid out; the
-// batch's end lays out each noted view once.
+// Inside a BuildBatch (controls/BuildBatch.h) a view not on screen only notes that it
+// must be laid out; the batch's end lays it out once, with its final font, size and text.
 #include "core/MissLog.h"
 
 #include <QAbstractScrollArea>
@@ -61,15 +56,6 @@ public:
     // The menu the right button opens: Qt's own texts of a read-only text field, so
     // they come with Qt's translation.
     QMenu *createContextMenu();
-
-    class DeferredLayout
-    {
-    public:
-        DeferredLayout();
-        ~DeferredLayout();
-        DeferredLayout(const DeferredLayout &) = delete;
-        DeferredLayout &operator=(const DeferredLayout &) = delete;
-    };
 
     bool hasSelection() const;
     QString selectedText() const; // lines joined by '\n'
@@ -139,7 +125,7 @@ private:
     std::vector<qint64> m_chunkFirst;         // first screen line of every kChunk-th log line
     qint64 m_totalScreenLines = 0;
     int m_layoutWidth = -1;
-    bool m_waitingForBatch = false; // laid out for real when the DeferredLayout ends
+    bool m_waitingForBatch = false; // laid out for real when the BuildBatch ends
     qint64 m_top = 0;       // the screen line at the top of the view
     qreal m_fraction = 0;   // of a pixel, left over by the last scroll
     // Whether the hex digits share one advance, so that lines of one wrap key wrap alike:

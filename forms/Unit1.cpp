@@ -2,6 +2,7 @@
 
 #include "controls/Placement.h"
 #include "controls/AutoSizeLabel.h"
+#include "controls/BuildBatch.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
 #include "controls/FontPreload.h"
@@ -87,10 +88,9 @@ TForm1::TForm1(QWidget *owner)
     : TCForm(owner)
 {
     setObjectName(u"Form1"_s);
-    // Every self-sizing label is sized once, with its final text and font, and so is
-    // the log laid out.
-    AutoSizeLabel::DeferredSizing sizeLabelsOnce;
-    LogView::DeferredLayout layOutLogOnce;
+    // Every self-sizing label is sized once, with its final text and font, and the log
+    // is laid out once.
+    BuildBatch builtOnce;
     // The layout's text fields lay out their text as they are made, which needs the
     // fonts; with the window's own face set first, they are not laid out once more in
     // the face they would inherit until then.

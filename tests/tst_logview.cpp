@@ -1,6 +1,7 @@
 // The log view against the read-only plain-text field it replaced: same lines, same
 // wrapping, same scroll positions and the same pixels, in either language, then
 // copying, clearing and selecting with the mouse and the keyboard.
+#include "controls/BuildBatch.h"
 #include "controls/Fonts.h"
 #include "controls/LogView.h"
 #include "core/Hex.h"
@@ -188,7 +189,7 @@ private Q_SLOTS:
         auto *plain = new LogView(window);
         build(plain);
         auto *batched = [&] {
-            LogView::DeferredLayout batch;
+            BuildBatch batch;
             auto *v = new LogView(window);
             build(v);
             return v;
