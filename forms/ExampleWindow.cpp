@@ -2,6 +2,7 @@
 
 #include "controls/DivisionFigure.h"
 #include "controls/Fonts.h"
+#include "controls/Pictures.h"
 #include "controls/Placement.h"
 #include "core/Hex.h"
 
@@ -27,6 +28,14 @@ void dressExampleWindow(QWidget *window, QSize clientSize)
     window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setAttribute(Qt::WA_AlwaysShowToolTips);
     centreWhenShown(window);
+}
+
+void showPointers(QLabel *downFirst, QLabel *downSecond, QLabel *up, QLabel *left)
+{
+    downFirst->setPixmap(picture(u":/examples/hand_down.png"_s));
+    downSecond->setPixmap(picture(u":/examples/hand_down.png"_s));
+    up->setPixmap(picture(u":/examples/hand_up.png"_s));
+    left->setPixmap(picture(u":/examples/arrow_left.png"_s));
 }
 
 namespace {

@@ -9,6 +9,12 @@ inline constexpr Qt::WindowFlags kExampleWindowFlags = Qt::Window | Qt::WindowTi
 
 void dressExampleWindow(QWidget *window, QSize clientSize);
 
+class QLabel;
+
+// The pointers both worked examples draw on their fixed figure: two hands down, one up
+// and an arrow to the left.
+void showPointers(QLabel *downFirst, QLabel *downSecond, QLabel *up, QLabel *left);
+
 // The two-state switch of an example window between its fixed example (the default,
 // as drawn from the start) and the division of the student's own frame, drawn by the
 // same figure rule. While the own frame is shown, the fixed example's controls are

@@ -2,12 +2,9 @@
 
 #include "controls/DivisionFigure.h"
 #include "controls/Fonts.h"
-#include "controls/Pictures.h"
 #include "forms/ExampleWindow.h"
 #include "core/Crc8.h"
 #include "core/LongDivision.h"
-
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +14,7 @@ TForm3::TForm3(QWidget *owner)
     : QWidget(owner, kExampleWindowFlags)
 {
     setupUi(this);
-    for (const auto &[label, name] : {std::pair{Image2, "hand_down"}, {Image3, "hand_down"}, {Image4, "hand_up"},
-                                      {Image5, "arrow_left"}})
-        label->setPixmap(picture(u":/examples/"_s + QLatin1String(name) + u".png"_s));
+    showPointers(Image2, Image3, Image4, Image5);
 
     dressExampleWindow(this, QSize(367, 354));
     Label3->setFont(layoutFont(u"宋体"_s, 15));
