@@ -41,11 +41,11 @@ QList<QPointer<QWidget>> &minimisedWithMain()
     return windows;
 }
 
-// BMP, converted from resources/frame/*.png at build time: it decodes several times faster
-// than PNG, and every one of these pictures loads before the main window first shows.
+// resources/frame/*.png, built in only as pixels (see picture()): every one of them loads
+// before the main window first shows.
 QPixmap framePicture(const char *name)
 {
-    return picture(QLatin1String(":/frame/") + QLatin1String(name) + QLatin1String(".bmp"));
+    return picture(QLatin1String(":/frame/") + QLatin1String(name) + QLatin1String(".png"));
 }
 
 QLabel *piece(QWidget *parent, const char *name, const char *picture = nullptr)

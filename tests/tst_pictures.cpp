@@ -1,13 +1,18 @@
 // The pictures the windows load from the resource bundle: each must exist at its exact
 // size, the 16-colour icons must stay within that palette with a hard mask, and each must
-// show the colours that make it recognisable. The frame's pictures are built in as BMP
-// converted from the PNGs in resources/frame/ and must keep every pixel.
+// show the colours that make it recognisable. The PNGs the windows show are also built in
+// as drawn pixels (controls/Pixels.h), which must keep every pixel of their PNG.
+
+#include "controls/Pictures.h"
+#include "controls/Pixels.h"
 
 #include <QColor>
 #include <QColorSpace>
 #include <QDir>
 #include <QImage>
 #include <QList>
+#include <QPixmap>
+#include <QResource>
 #include <QPoint>
 #include <QSet>
 #include <QSize>
@@ -15,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -62,8 +68,11 @@ private Q_SLOTS:
     void disabledGlyphsAreGrey_data();
     void disabledGlyphsAreGrey();
     void cableMeetsItsNeighbours();
-    void frameBmpIsItsPng_data();
-    void frameBmpIsItsPng();
+    void pixelsAreTheirPng_data();
+    void pixelsAreTheirPng();
+    void pixelsRefuseWhatIsNotWhole_data();
+    void pixelsRefuseWhatIsNotWhole();
+    void pixelsReadAnywhere();
 };
 
 void TestPictures::picture_data()
@@ -205,39 +214,122 @@ void TestPictures::cableMeetsItsNeighbours()
             QCOMPARE(lightning.pixel(x, y), qRgb(0, 0, 0));
 }
 
-// One row for every picture on either side, so a PNG left without its BMP fails as
-// surely as a BMP whose PNG is gone.
-void TestPictures::frameBmpIsItsPng_data()
+// One row for every picture on either side, so a PNG left without its pixels fails as
+// surely as pixels whose PNG is gone.
+void TestPictures::pixelsAreTheirPng_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("png");
+    QTest::addColumn<QString>("pixels");
     const auto stems = [](const QString &dir, const QString &suffix) {
         QStringList names = QDir(dir).entryList({u"*."_s + suffix}, QDir::Files);
         for (QString &n : names)
             n.chop(suffix.size() + 1);
         return QSet<QString>(names.cbegin(), names.cend());
     };
-    QStringList names =
-        (stems(QStringLiteral(CRC8_FRAME_SOURCES), u"png"_s) | stems(u":/frame"_s, u"bmp"_s)).values();
-    names.sort();
-    for (const QString &n : names)
-        QTest::newRow(qPrintable(n)) << n;
+    for (const QString &folder : {u"frame"_s, u"pictures"_s, u"examples"_s}) {
+        const QString sources = QStringLiteral(CRC8_RESOURCE_SOURCES "/") + folder;
+        QStringList names = (stems(sources, u"png"_s) | stems(u":/pixels/"_s + folder, u"pixels"_s)).values();
+        names.sort();
+        for (const QString &n : names)
+            QTest::newRow(qPrintable(folder + u'/' + n))
+                << sources + u'/' + n + u".png"_s << u":/pixels/"_s + folder + u'/' + n + u".pixels"_s;
+    }
 }
 
-void TestPictures::frameBmpIsItsPng()
+void TestPictures::pixelsAreTheirPng()
 {
-    QFETCH(QString, name);
-    const QImage png(QStringLiteral(CRC8_FRAME_SOURCES "/") + name + u".png"_s);
-    const QImage bmp(u":/frame/"_s + name + u".bmp"_s);
-    QVERIFY2(!png.isNull(), "no source PNG for this BMP");
-    QVERIFY2(!bmp.isNull(), "no BMP in the bundle for this PNG");
-    // Pixels only: a BMP keeps no colour space, and none is applied when the frame draws.
-    const auto pixels = [](const QImage &img) {
-        QImage p = img.convertToFormat(QImage::Format_ARGB32);
+    QFETCH(QString, png);
+    QFETCH(QString, pixels);
+    const QImage source(png);
+    QVERIFY2(!source.isNull(), "no source PNG for these pixels");
+    const QResource resource(pixels);
+    QVERIFY2(resource.isValid(), "no pixels in the bundle for this PNG");
+    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+    const QImage built =
+        decodePixels(QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    QVERIFY(!built.isNull());
+    // Used where they lie, not copied.
+    QCOMPARE(built.constBits(), resource.data() + 24);
+    // Pixels as drawn: premultiplied, and no colour space, which Qt does not apply when it
+    // draws a picture.
+    const auto drawn = [](const QImage &img) {
+        QImage p = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         p.setColorSpace(QColorSpace());
         return p;
     };
-    QCOMPARE(pixels(bmp), pixels(png));
+    QCOMPARE(drawn(built), drawn(source));
+    // Opaque pictures stay opaque, so that Qt draws them without blending, as their PNG.
+    QCOMPARE(built.hasAlphaChannel(), QPixmap::fromImage(source).hasAlpha());
+    // And the windows get them by the PNG's name, neither decoded nor copied.
+    const QString name = u":/"_s + pixels.mid(9).chopped(7) + u".png"_s;
+    const QImage shown = ::picture(name).toImage();
+    QCOMPARE(shown.constBits(), built.constBits());
+    QCOMPARE(drawn(shown), drawn(source));
 }
 
-QTEST_GUILESS_MAIN(TestPictures)
+void TestPictures::pixelsRefuseWhatIsNotWhole_data()
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 20, 30, 128));
+    const QByteArray good = encodePixels(image);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << good.left(24);
+    QTest::newRow("one byte short") << good.chopped(1);
+    QTest::newRow("one byte over") << good + '\0';
+    QByteArray magic = good;
+    magic[0] = 'X';
+    QTest::newRow("not the magic") << magic;
+    QByteArray order = good;
+    order[20] = 9;
+    QTest::newRow("no byte order") << order;
+    QByteArray format = good;
+    format[16] = char(QImage::Format_Mono);
+    QTest::newRow("other format") << format;
+    QByteArray wide = good;
+    wide[8] = 0;
+    QTest::newRow("zero width") << wide;
+    QByteArray huge = good;
+    const quint32 width = 1000;
+    std::memcpy(huge.data() + 8, &width, sizeof width);
+    QTest::newRow("width beyond the data") << huge;
+}
+
+void TestPictures::pixelsRefuseWhatIsNotWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(decodePixels(bytes).isNull());
+}
+
+// Pixels off a 4-byte boundary, or written on a machine of the other byte order, are read
+// as well, only copied.
+void TestPictures::pixelsReadAnywhere()
+{
+    QImage image(5, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.setPixel(x, y, qRgba(40 * x, 60 * y, 200, x == 2 ? 0 : 255 - 50 * y));
+    const QImage expected = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray bytes = encodePixels(image);
+    QCOMPARE(bytes.size(), 24 + 5 * 3 * 4);
+
+    QByteArray shifted = '\0' + bytes;
+    const QImage off = decodePixels(QByteArrayView(shifted).sliced(1));
+    QCOMPARE(off, expected);
+    QVERIFY(off.constBits() < reinterpret_cast<const uchar *>(shifted.constData())
+            || off.constBits() >= reinterpret_cast<const uchar *>(shifted.constData()) + shifted.size());
+
+    QByteArray other = bytes;
+    for (qsizetype at = 8; at < other.size(); at += 4)
+        std::reverse(other.begin() + at, other.begin() + at + 4);
+    QCOMPARE(decodePixels(other), expected);
+
+    // An opaque picture is kept without alpha.
+    QImage opaque(2, 2, QImage::Format_ARGB32);
+    opaque.fill(qRgb(1, 2, 3));
+    QCOMPARE(decodePixels(encodePixels(opaque)).format(), QImage::Format_RGB32);
+    QVERIFY(encodePixels(QImage()).isEmpty());
+}
+
+QTEST_MAIN(TestPictures)
 #include "tst_pictures.moc"
