@@ -3,12 +3,12 @@
 // reads its configuration files and its caches, several milliseconds before anything can
 // be drawn. startFontPreload() begins that work on a thread of its own, in main() as soon
 // as the command line asks for windows, so that it runs while the application connects
-// to the display, reads its settings and loads its pictures; awaitFontPreload() waits
-// for it to end, just before the first text is laid out.
+// to the display and reads its settings; awaitFontPreload() waits for it to end, just
+// before the system's fonts are first read.
 //
 //   startFontPreload();              // main(), once the command line asks for windows
-//   ... QApplication, translations, the pictures of the first window ...
-//   awaitFontPreload();              // before the first text field is made
+//   ... QApplication, translations ...
+//   awaitFontPreload();              // PrepareApplication(), before the fonts are read
 //
 // Both are harmless to skip: a program that never starts the preload loads its fonts
 // where it first needs them, as Qt always does, and one that never waits still gets the

@@ -1,5 +1,6 @@
 #include "forms/Startup.h"
 
+#include "controls/FontPreload.h"
 #include "controls/Fonts.h"
 #include "controls/Pictures.h"
 
@@ -29,6 +30,9 @@
 void PrepareApplication()
 {
     installFontSubstitutes();
+    // The faces' aliases read the system's fonts, which the preload may still be reading.
+    awaitFontPreload();
+    installFaceAliases();
     QIcon icon;
     icon.addPixmap(picture(QStringLiteral(":/pictures/crc_badge.png")));
     icon.addPixmap(picture(QStringLiteral(":/pictures/crc_badge16.png")));

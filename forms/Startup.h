@@ -2,8 +2,8 @@
 
 class QString;
 
-// What the application needs before its first window: the substitutes of the layouts'
-// font faces and the window icon.
+// What the application needs before its first window: the substitutes and aliases of the
+// layouts' font faces (once the font preload has ended) and the window icon.
 void PrepareApplication();
 
 // Creates the program's windows, each once, and sets their global instance pointers;

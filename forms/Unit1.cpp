@@ -5,7 +5,6 @@
 #include "controls/BuildBatch.h"
 #include "controls/EllipseShape.h"
 #include "controls/Fonts.h"
-#include "controls/FontPreload.h"
 #include "controls/GroupBoxStyle.h"
 #include "controls/Hints.h"
 #include "controls/Pictures.h"
@@ -91,11 +90,9 @@ TForm1::TForm1(QWidget *owner)
     // Every self-sizing label is sized once, with its final text and font, and the log
     // is laid out once.
     BuildBatch builtOnce;
-    // The layout's text fields lay out their text as they are made, which needs the
-    // fonts; with the window's own face set first, they are not laid out once more in
-    // the face they would inherit until then.
-    awaitFontPreload();
-    installFaceAliases();
+    // The layout's text fields lay out their text as they are made; with the window's own
+    // face set first, they are not laid out once more in the face they would inherit
+    // until then.
     setFont(layoutFont(u"MS Serif"_s, 11));
     setupUi(this);
     // uic drops texts made only of blanks; these labels hold their width with them.
