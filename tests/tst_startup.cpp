@@ -1,6 +1,6 @@
 // What start-up does to be quick: the font preload that main() starts (text laid out
-// while it still runs, and a main window built after waiting for it, get the faces they
-// get without it), the Latin faces' aliases (they draw as the faces found without them),
+// while it still runs, and a main window built after the application's preparation has
+// waited for it, get the faces they get without it), the Latin faces' aliases (they draw as the faces found without them),
 // and windows whose pictures load none of Qt's image plugins.
 #include "TestSupport.h"
 
@@ -40,6 +40,7 @@ private Q_SLOTS:
     void mainWindowAfterThePreload()
     {
         startFontPreload(); // a second preload finds the configuration loaded
+        PrepareApplication(); // waits for it, as start-up does before the first window
         std::unique_ptr<TForm1> f(startMainWindow());
         QCOMPARE(QFontInfo(f->Edit1->font()).family(), u"Liberation Mono"_s);
         QCOMPARE(QFontInfo(f->Label4->font()).family(), u"Liberation Sans"_s);
